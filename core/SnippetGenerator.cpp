@@ -1,0 +1,144 @@
+#include "SnippetGenerator.h"
+
+#include "AddressList.h"
+#include "OctalEncoder.h"
+#include "WindowState.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quillmoor {
+namespace {
+
+constexpr std::string_view LinksComment = "<!-- Links people can click to email you: -->\r\n";
+constexpr std::string_view LinkStart =
+    "<a href=\"/quillmoor.html\" onClick=\"javascript:unScramble(";
+constexpr std::string_view LinkEnd = ");return false;\">Email me!</a><br>\r\n";
+constexpr std::string_view ScriptComment =
+    "\r\n<!-- The javascript that will unscramble your email: -->\r\n";
+constexpr std::string_view OldBrowserScript =
+    "<script>\r\n"
+    "function unScramble() {\r\n"
+    "\talert(\"To email me you need a browser compatible with Javascript 1.1. Please update your "
+    "browser\");\r\n"
+    "}\r\n"
+    "</script>\r\n";
+constexpr std::string_view UsernamesStart = "<script language=\"JavaScript1.1\">\r\n"
+                                            "<!--\r\n"
+                                            "function unScramble(num) {\r\n"
+                                            "\tvar usernames = new Array(\r\n";
+constexpr std::string_view DomainsStart = ");\r\nvar domains = new Array(\r\n";
+constexpr std::string_view Unscramble = ");\r\n"
+                                        "\r\n"
+                                        "num = num ? num : 0;\r\n"
+                                        "\r\n"
+                                        "var username = unescape(usernames[num]);\r\n"
+                                        "var domain = unescape(domains[num]);\r\n"
+                                        "var email = username+\"@\"+domain;\r\n"
+                                        "\r\n"
+                                        "document.location.href=\"mailto:\"+email";
+constexpr std::string_view ScriptEnd = ";\r\n\r\n}\r\n//-->\r\n</script>\r\n";
+
+constexpr std::string_view FalseAddressesStart =
+    "\r\n<!-- Below is a list of false email addresses\r\n";
+constexpr std::string_view FalseAddressesEnd = "-->";
+constexpr int FalseAddressCount = 26;
+constexpr int FalseAddressHalfLength = 10;
+constexpr std::uint32_t FalseLocalCharCount = 63;
+constexpr std::uint32_t FalseDomainCharCount = 62; // no "_" in a domain
+
+// The local part is the text before the first at sign and the domain everything after it. An
+// entry without an at sign cannot pass the Add command; it would give two empty halves.
+std::pair<std::string_view, std::string_view> splitAtFirstAt(std::string_view address)
+{
+    const auto at = address.find('@');
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    return {address.substr(0, at), address.substr(at + 1)};
+}
+
+void appendArrayElements(std::string& text, const std::vector<std::string>& elements)
+{
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        text += "\t\"";
+        text += elements[k];
+        text += k + 1 < elements.size() ? "\",\r\n" : "\"\r\n";
+    }
+}
+
+std::string composeSnippet(const std::vector<std::string>& usernames,
+                           const std::vector<std::string>& domains)
+{
+    std::string text;
+    text += LinksComment;
+    for (std::size_t k = 0; k < usernames.size(); ++k) {
+        text += LinkStart;
+        text += std::to_string(k);
+        text += LinkEnd;
+    }
+    text += ScriptComment;
+    text += OldBrowserScript;
+    text += UsernamesStart;
+    appendArrayElements(text, usernames);
+    text += DomainsStart;
+    appendArrayElements(text, domains);
+    text += Unscramble;
+    text += ScriptEnd;
+    return text;
+}
+
+} // namespace
+
+void SnippetGenerator::GenerateClick(WindowState& state)
+{
+    state.setOutput({});
+    if (!state.email().empty()) {
+        AddClick(state);
+    }
+    const std::size_t count = state.entryCount();
+    if (count == 0) {
+        return;
+    }
+
+    std::vector<std::string> usernames;
+    std::vector<std::string> domains;
+    usernames.reserve(count);
+    domains.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string address = state.entry(k);
+        const auto [localPart, domain] = splitAtFirstAt(address);
+        usernames.push_back(EncodeOctal(localPart));
+        domains.push_back(EncodeOctal(domain));
+    }
+
+    std::string text = composeSnippet(usernames, domains);
+    if (state.falseAddressesWanted()) {
+        AppendFalseAddresses(text);
+    }
+    state.setOutput(std::move(text));
+}
+
+void SnippetGenerator::AppendFalseAddresses(std::string& text)
+{
+    text += FalseAddressesStart;
+    for (int line = 0; line < FalseAddressCount; ++line) {
+        appendFalseAddress(text);
+    }
+    text += FalseAddressesEnd;
+}
+
+void SnippetGenerator::appendFalseAddress(std::string& text)
+{
+    for (int i = 0; i < FalseAddressHalfLength; ++i) {
+        text += FalseAddressChars[m_random.NextRandom(FalseLocalCharCount)];
+    }
+    text += '@';
+    for (int i = 0; i < FalseAddressHalfLength; ++i) {
+        text += FalseAddressChars[m_random.NextRandom(FalseDomainCharCount)];
+    }
+    text += ".com\r\n";
+}
+
+} // namespace quillmoor
