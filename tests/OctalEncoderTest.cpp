@@ -1,0 +1,107 @@
+#include "OctalEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillmoor {
+namespace {
+
+struct EncodingCase
+{
+    const char* name;
+    std::string text;
+    std::string encoded;
+};
+
+std::ostream& operator<<(std::ostream& out, const EncodingCase& row)
+{
+    return out << row.name;
+}
+
+class EncodeOctalTest : public ::testing::TestWithParam<EncodingCase>
+{
+};
+
+TEST_P(EncodeOctalTest, WritesOneEscapePerCharacter)
+{
+    EXPECT_EQ(EncodeOctal(GetParam().text), GetParam().encoded);
+}
+
+const EncodingCase Encodings[] = {
+    {"Empty", "", ""},
+    {"Letters", "abc", R"(\141\142\143)"},
+    {"Hash", "#", R"(\43)"},
+    {"DigitZero", "0", R"(\60)"},
+    {"Digits", "123", R"(\61\62\63)"},
+    {"Tilde", "~", R"(\176)"},
+    {"AtSign", "@", R"(\100)"},
+    {"Underscore", "_", R"(\137)"},
+    {"CapitalZ", "Z", R"(\132)"},
+    {"Domain", "example.com", R"(\145\170\141\155\160\154\145\56\143\157\155)"},
+    // Outside the table: only a quoted local part brings these.
+    {"Space", " ", R"(\40)"},
+    {"Quote", "\"", R"(\42)"},
+    {"Backslash", "\\", R"(\134)"},
+    {"Markup", "</script>", R"(\74\57\163\143\162\151\160\164\76)"},
+    {"Percent", "%", R"(\45)"},
+    {"LineEnd", "\r\n", R"(\15\12)"},
+    {"Nul", std::string(1, '\0'), R"(\0)"},
+    {"Latin1Letter", "\xE4", R"(\344)"},
+    {"HighestByte", "\xFF", R"(\377)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EncodeOctalTest, ::testing::ValuesIn(Encodings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string octal(unsigned value)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + value % 8));
+        value /= 8;
+    } while (value != 0);
+    return digits;
+}
+
+TEST(EscapeTables, EachCodeIsItsCharacterInBaseEight)
+{
+    for (std::size_t i = 0; i < EscapeChars.size(); ++i) {
+        EXPECT_EQ(EscapeCodes[i], octal(static_cast<unsigned char>(EscapeChars[i])))
+            << "entry " << i << " '" << EscapeChars[i] << "'";
+    }
+}
+
+// Reads the escapes back as a JavaScript string literal would.
+std::string decodeOctalEscapes(const std::string& encoded)
+{
+    std::string decoded;
+    std::size_t i = 0;
+    while (i < encoded.size()) {
+        if (encoded[i] != '\\') {
+            ADD_FAILURE() << "plain character at " << i << " of " << encoded;
+            return decoded;
+        }
+        unsigned value = 0;
+        std::size_t digits = 0;
+        for (++i; i < encoded.size() && digits < 3 && encoded[i] >= '0' && encoded[i] <= '7';
+             ++i, ++digits) {
+            value = value * 8 + static_cast<unsigned>(encoded[i] - '0');
+        }
+        EXPECT_GT(digits, 0u) << "empty escape in " << encoded;
+        decoded.push_back(static_cast<char>(value));
+    }
+    return decoded;
+}
+
+TEST(EncodeOctalEveryByte, ReadsBackAsTheSameText)
+{
+    std::string allBytes;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        allBytes.push_back(static_cast<char>(byte));
+    }
+    EXPECT_EQ(decodeOctalEscapes(EncodeOctal(allBytes)), allBytes);
+}
+
+} // namespace
+} // namespace quillmoor

@@ -1,0 +1,182 @@
+#include "SnippetGenerator.h"
+
+#include "InMemoryWindowState.h"
+#include "RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quillmoor {
+namespace {
+
+constexpr std::string_view FalseBlockStart =
+    "\r\n<!-- Below is a list of false email addresses\r\n";
+
+std::string readGolden(const std::string& name)
+{
+    std::ifstream file(std::string(QUILLMOOR_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file) << "missing golden file " << name;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> splitCrLf(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (auto end = text.find("\r\n"); end != std::string_view::npos;
+         end = text.find("\r\n", start)) {
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+class SnippetGeneratorTest : public ::testing::Test
+{
+protected:
+    void add(const std::string& address)
+    {
+        state.setEmail(address);
+        generator.GenerateClick(state);
+    }
+
+    std::string generate(bool withFalseAddresses = false)
+    {
+        state.setFalseAddressesWanted(withFalseAddresses);
+        generator.GenerateClick(state);
+        return state.output();
+    }
+
+    // The false-address lines of a generated text, without the comment's opening and closing.
+    static std::vector<std::string> falseAddressLines(const std::string& text)
+    {
+        const auto start = text.find(FalseBlockStart);
+        EXPECT_NE(start, std::string::npos);
+        EXPECT_TRUE(text.ends_with("\r\n-->"));
+        const auto body = std::string_view(text).substr(start + FalseBlockStart.size());
+        auto lines = splitCrLf(body.substr(0, body.size() - 3));
+        EXPECT_EQ(lines.back(), "");
+        lines.pop_back();
+        return lines;
+    }
+
+    InMemoryWindowState state;
+    SnippetGenerator generator;
+};
+
+TEST_F(SnippetGeneratorTest, OneAddressMatchesGoldenText)
+{
+    state.setEmail("jane.doe@example.org");
+    EXPECT_EQ(generate(), readGolden("one-address.txt"));
+    EXPECT_EQ(state.entryCount(), 1u);
+    EXPECT_EQ(state.email(), "");
+}
+
+TEST_F(SnippetGeneratorTest, ThreeAddressesWithFalseAddressesMatchGoldenText)
+{
+    add("abc@example.com");
+    add("Mixed_Case-9@sub.example.co.uk");
+    add("a~#@c.com");
+    EXPECT_EQ(generate(true), readGolden("three-addresses-with-false-addresses.txt"));
+}
+
+TEST_F(SnippetGeneratorTest, NothingToGenerateLeavesOutputEmpty)
+{
+    state.setOutput("old text");
+    EXPECT_EQ(generate(true), "");
+}
+
+TEST_F(SnippetGeneratorTest, RefusedAddressInFieldStaysThereAndIsLeftOut)
+{
+    state.setEmail("not valid");
+    EXPECT_EQ(generate(), "");
+    EXPECT_EQ(state.email(), "not valid");
+
+    add("jane.doe@example.org");
+    state.setEmail("still not valid");
+    EXPECT_EQ(generate(), readGolden("one-address.txt"));
+    EXPECT_EQ(state.email(), "still not valid");
+}
+
+TEST_F(SnippetGeneratorTest, QuotedLocalPartIsSplitAtFirstAtSignAndFullyEscaped)
+{
+    add("\"</script>@x\"@example.com");
+    const std::string text = generate();
+    EXPECT_NE(text.find("\t\"\\42\\74\\57\\163\\143\\162\\151\\160\\164\\76\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\t\"\\170\\42\\100\\145\\170\\141\\155\\160\\154\\145\\56\\143\\157\\155\""
+                        "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("</script>@"), std::string::npos);
+}
+
+TEST_F(SnippetGeneratorTest, WithoutFalseAddressesTextEndsWithScript)
+{
+    add("abc@example.com");
+    EXPECT_TRUE(generate().ends_with("</script>\r\n"));
+}
+
+TEST_F(SnippetGeneratorTest, FalseAddressBlockHasTwentySixLinesOfTheRightShape)
+{
+    add("abc@example.com");
+    const auto lines = falseAddressLines(generate(true));
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_TRUE(lines.front().starts_with("abSmrGukx0@"));
+    for (const std::string& line : lines) {
+        ASSERT_EQ(line.size(), 25u) << line;
+        EXPECT_EQ(line.substr(10, 1), "@") << line;
+        EXPECT_EQ(line.substr(21), ".com") << line;
+        EXPECT_EQ(line.substr(11, 10).find('_'), std::string::npos) << line;
+        for (const char c : line.substr(0, 10) + line.substr(11, 10)) {
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << line;
+        }
+    }
+}
+
+TEST_F(SnippetGeneratorTest, SecondRunRepeatsLinksAndContinuesFalseAddresses)
+{
+    add("abc@example.com");
+    const std::string first = generate(true);
+    const std::string second = generate(true);
+    const auto linksEnd = first.find(FalseBlockStart);
+    EXPECT_EQ(second.substr(0, linksEnd), first.substr(0, linksEnd));
+
+    RandomSource reference;
+    std::string expectedSecondStart;
+    for (int draw = 0; draw < 520; ++draw) {
+        reference.NextRandom(draw % 20 < 10 ? 63 : 62);
+    }
+    for (int i = 0; i < 10; ++i) {
+        expectedSecondStart += FalseAddressChars[reference.NextRandom(63)];
+    }
+    EXPECT_TRUE(falseAddressLines(second).front().starts_with(expectedSecondStart));
+    EXPECT_NE(falseAddressLines(second), falseAddressLines(first));
+}
+
+TEST(RandomSourceTest, FirstDrawsAfterStartAreFixed)
+{
+    RandomSource random;
+    std::vector<std::uint32_t> draws;
+    for (int i = 0; i < 10; ++i) {
+        draws.push_back(random.NextRandom(63));
+    }
+    EXPECT_EQ(draws, (std::vector<std::uint32_t>{0, 1, 54, 12, 17, 42, 20, 10, 23, 26}));
+}
+
+TEST(RandomSourceTest, DrawsStayBelowTheBound)
+{
+    RandomSource random;
+    for (int i = 0; i < 100'000; ++i) {
+        ASSERT_LT(random.NextRandom(62), 62u);
+    }
+}
+
+} // namespace
+} // namespace quillmoor
