@@ -60,7 +60,7 @@ bool addAddress(InMemoryWindowState& state, std::string_view typed)
     if (const auto text = quillmoor::cli::latin1FromUtf8(typed)) {
         state.setEmail(*text);
         quillmoor::AddClick(state);
-        if (state.email().empty()) {
+        if (state.email() == "") {
             return true;
         }
         state.setEmail({});

@@ -3,18 +3,19 @@
 #include "EmailCheck.h"
 #include "WindowState.h"
 
+#include <optional>
 #include <string>
 
 namespace quillmoor {
 
 void AddClick(WindowState& state)
 {
-    const std::string address = state.email();
-    if (address.empty() || !CheckEmail(address)) {
+    const std::optional<std::string> address = state.email();
+    if (!address || address->empty() || !CheckEmail(*address)) {
         return;
     }
-    if (!state.containsEntry(address)) {
-        state.appendEntry(address);
+    if (!state.containsEntry(*address)) {
+        state.appendEntry(*address);
     }
     state.setEmail({});
 }

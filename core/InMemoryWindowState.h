@@ -15,7 +15,7 @@ namespace quillmoor {
 class InMemoryWindowState final : public WindowState
 {
 public:
-    std::string email() const override { return m_email; }
+    std::optional<std::string> email() const override { return m_email; }
     void setEmail(std::string text) override { m_email = std::move(text); }
 
     std::size_t entryCount() const override { return m_entries.size(); }

@@ -94,7 +94,7 @@ std::string composeSnippet(const std::vector<std::string>& usernames,
 void SnippetGenerator::GenerateClick(WindowState& state)
 {
     state.setOutput({});
-    if (!state.email().empty()) {
+    if (state.email() != "") {
         AddClick(state);
     }
     const std::size_t count = state.entryCount();

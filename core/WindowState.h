@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace quillmoor {
@@ -15,7 +16,9 @@ class WindowState
 public:
     virtual ~WindowState() = default;
 
-    virtual std::string email() const = 0;
+    // Nothing when the field holds a character that 8-bit text cannot hold: such an address can
+    // be neither accepted nor converted without changing it.
+    virtual std::optional<std::string> email() const = 0;
     virtual void setEmail(std::string text) = 0;
 
     virtual std::size_t entryCount() const = 0;
