@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+namespace quillmoor {
+
+// The windows' fonts, by character height in pixels. Where the original faces are missing, as
+// on Linux, Liberation Sans and DejaVu Sans stand in.
+QFont windowFont();
+QFont titleFont();
+
+// Widens every single-line label of a window whose text is wider than its box, as a caption in
+// a stand-in font may be: a label grows to the right, or both ways when centred, or to the left
+// when aligned right.
+void widenLabelsToFitText(QWidget& window);
+
+} // namespace quillmoor

@@ -1,0 +1,202 @@
+#include "Unit1.h"
+
+#include "AddressList.h"
+#include "Fonts.h"
+#include "TextConversion.h"
+#include "Unit2.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QScreen>
+
+namespace quillmoor {
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quillmoor.svg")));
+
+    Outputpopup = new QMenu(this);
+    Outputpopup->setObjectName(QStringLiteral("Outputpopup"));
+    Outputpopup->addAction(SelectAll1);
+    Outputpopup->addAction(Copy1);
+    applyFonts();
+
+    Email->installEventFilter(this);
+    connect(Add, &QPushButton::clicked, this, &TForm1::AddClick);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Generate, &QPushButton::clicked, this, &TForm1::GenerateClick);
+    connect(Output, &QWidget::customContextMenuRequested, this, &TForm1::showOutputpopup);
+    connect(SelectAll1, &QAction::triggered, this, &TForm1::SelectAll1Click);
+    connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
+    connect(About2, &QAction::triggered, this, &TForm1::About2Click);
+
+    fixSize();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setAboutBox(TAboutBox* aboutBox)
+{
+    m_aboutBox = aboutBox;
+}
+
+std::optional<std::string> TForm1::email() const
+{
+    return toCoreText(Email->text());
+}
+
+void TForm1::setEmail(std::string text)
+{
+    Email->setText(fromCoreText(text));
+}
+
+std::size_t TForm1::entryCount() const
+{
+    return static_cast<std::size_t>(ListBox1->count());
+}
+
+std::string TForm1::entry(std::size_t index) const
+{
+    // Only addresses that went through the core enter the list, so they always convert.
+    return toCoreText(ListBox1->item(static_cast<int>(index))->text()).value_or(std::string{});
+}
+
+bool TForm1::containsEntry(const std::string& address) const
+{
+    const QString text = fromCoreText(address);
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        if (ListBox1->item(row)->text() == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::appendEntry(const std::string& address)
+{
+    ListBox1->addItem(fromCoreText(address));
+}
+
+bool TForm1::hasSelectedEntry() const
+{
+    return !ListBox1->selectedItems().isEmpty();
+}
+
+void TForm1::removeSelectedEntry()
+{
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    delete ListBox1->takeItem(ListBox1->row(selected.front()));
+    // Taking an item moves the current row on to a neighbour; the list must end with none.
+    ListBox1->setCurrentItem(nullptr);
+    ListBox1->clearSelection();
+}
+
+std::string TForm1::output() const
+{
+    return toCoreText(Output->generatedText()).value_or(std::string{});
+}
+
+void TForm1::setOutput(std::string text)
+{
+    Output->setPlainText(fromCoreText(text));
+}
+
+bool TForm1::falseAddressesWanted() const
+{
+    return CheckBox1->isChecked();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Email && event->type() == QEvent::KeyPress) {
+        EmailKeyDown(*static_cast<QKeyEvent*>(event));
+    }
+    // The field goes on to handle every key itself.
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        if (const QScreen* desktop = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(desktop->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        Email->setFocus();
+    }
+}
+
+void TForm1::AddClick()
+{
+    quillmoor::AddClick(*this);
+}
+
+void TForm1::Button1Click()
+{
+    quillmoor::Button1Click(*this);
+}
+
+void TForm1::GenerateClick()
+{
+    m_generator.GenerateClick(*this);
+}
+
+void TForm1::EmailKeyDown(const QKeyEvent& key)
+{
+    // The main Return key and the keypad's Enter, whatever modifiers are held.
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        AddClick();
+    }
+}
+
+void TForm1::SelectAll1Click()
+{
+    Output->selectAll();
+}
+
+void TForm1::Copy1Click()
+{
+    Output->copy();
+}
+
+void TForm1::About2Click()
+{
+    if (m_aboutBox != nullptr) {
+        m_aboutBox->exec();
+    }
+}
+
+void TForm1::showOutputpopup(const QPoint& position)
+{
+    Outputpopup->popup(Output->viewport()->mapToGlobal(position));
+}
+
+void TForm1::applyFonts()
+{
+    setFont(windowFont());
+    Outputpopup->setFont(windowFont());
+    Label3->setFont(titleFont());
+    widenLabelsToFitText(*this);
+}
+
+// The client area keeps the size of its layout and the window cannot be resized: equal minimum
+// and maximum sizes tell the window manager so.
+void TForm1::fixSize()
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+} // namespace quillmoor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui_Unit2.h"
+
+#include <QDialog>
+#include <QUrl>
+
+namespace quillmoor {
+
+// The About box: product name, version, publisher and a link to the product's web page.
+class TAboutBox final : public QDialog, private Ui::TAboutBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TAboutBox)
+
+public:
+    // Shown by the link label and opened by FileRun1. No real page exists yet.
+    static const QUrl ProductPage;
+
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Label1Click();
+    void runFileRun1();
+};
+
+} // namespace quillmoor
