@@ -29,4 +29,5 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkgconf)
+GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev)

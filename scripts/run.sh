@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and runs the command-line tool on an example.
+# Installs what is missing, builds the programs and starts the window.
+# Without a display the window cannot open: the program then says so on one line and exits
+# with status 1, and build/release/cli/quillmoor-cli does the same work from a terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${GUI_PACKAGES[@]}"
 
 cmake --preset release
 cmake --build --preset release
-exec build/release/cli/quillmoor-cli "${@:-jane.doe@example.org}"
+exec build/release/app/quillmoor
