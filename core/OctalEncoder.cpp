@@ -5,31 +5,54 @@
 namespace quillmoor {
 namespace {
 
+// The escapes written for one character: at most five characters of four bytes each.
 struct Escape
 {
-    std::array<char, 3> digits{};
+    std::array<char, 20> text{};
     std::uint8_t length = 0;
+
+    constexpr void append(char c) { text[length++] = c; }
 };
 
-constexpr Escape octalEscapeOf(unsigned byte)
+constexpr void appendOctalEscape(Escape& escape, unsigned byte)
 {
-    Escape escape;
     std::array<char, 3> reversed{};
+    std::size_t digits = 0;
     do {
-        reversed[escape.length++] = static_cast<char>('0' + byte % 8);
+        reversed[digits++] = static_cast<char>('0' + byte % 8);
         byte /= 8;
     } while (byte != 0);
-    for (std::uint8_t i = 0; i < escape.length; ++i) {
-        escape.digits[i] = reversed[escape.length - 1 - i];
+    escape.append('\\');
+    while (digits > 0) {
+        escape.append(reversed[--digits]);
     }
-    return escape;
 }
 
 constexpr Escape escapeFromCode(std::string_view code)
 {
     Escape escape;
+    escape.append('\\');
     for (const char digit : code) {
-        escape.digits[escape.length++] = digit;
+        escape.append(digit);
+    }
+    return escape;
+}
+
+// The page's script passes each half through unescape() and then into a mailto: address, and
+// both read "%41" as "A"; the browser's address parser also drops TAB, LF and CR. Such a
+// character therefore stands in the script as its percent-encoding, with the "%" once more
+// encoded for unescape(): "%" as "%2525", TAB as "%2509".
+constexpr bool needsPercentEncoding(unsigned byte)
+{
+    return byte == '%' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+constexpr Escape percentEncodedEscape(unsigned byte)
+{
+    constexpr std::string_view HexDigits = "0123456789ABCDEF";
+    Escape escape;
+    for (const char c : {'%', '2', '5', HexDigits[byte / 16], HexDigits[byte % 16]}) {
+        appendOctalEscape(escape, static_cast<unsigned char>(c));
     }
     return escape;
 }
@@ -41,7 +64,11 @@ constexpr std::array<Escape, 256> buildEscapes()
 {
     std::array<Escape, 256> escapes{};
     for (unsigned byte = 0; byte < escapes.size(); ++byte) {
-        escapes[byte] = octalEscapeOf(byte);
+        if (needsPercentEncoding(byte)) {
+            escapes[byte] = percentEncodedEscape(byte);
+        } else {
+            appendOctalEscape(escapes[byte], byte);
+        }
     }
     for (std::size_t i = 0; i < EscapeChars.size(); ++i) {
         escapes[static_cast<unsigned char>(EscapeChars[i])] = escapeFromCode(EscapeCodes[i]);
@@ -59,8 +86,7 @@ std::string EncodeOctal(std::string_view text)
     encoded.reserve(text.size() * 4);
     for (const char c : text) {
         const Escape& escape = Escapes[static_cast<unsigned char>(c)];
-        encoded.push_back('\\');
-        encoded.append(escape.digits.data(), escape.length);
+        encoded.append(escape.text.data(), escape.length);
     }
     return encoded;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace quillmoor {
@@ -44,9 +45,12 @@ const EncodingCase Encodings[] = {
     {"Quote", "\"", R"(\42)"},
     {"Backslash", "\\", R"(\134)"},
     {"Markup", "</script>", R"(\74\57\163\143\162\151\160\164\76)"},
-    {"Percent", "%", R"(\45)"},
-    {"LineEnd", "\r\n", R"(\15\12)"},
     {"Nul", std::string(1, '\0'), R"(\0)"},
+    // Percent-encoded for unescape() and for the mailto: address.
+    {"Percent", "%", R"(\45\62\65\62\65)"},
+    {"PercentAndHexDigits", "%41", R"(\45\62\65\62\65\64\61)"},
+    {"Tab", "\t", R"(\45\62\65\60\71)"},
+    {"LineEnd", "\r\n", R"(\45\62\65\60\104\45\62\65\60\101)"},
     {"Latin1Letter", "\xE4", R"(\344)"},
     {"HighestByte", "\xFF", R"(\377)"},
 };
@@ -94,13 +98,37 @@ std::string decodeOctalEscapes(const std::string& encoded)
     return decoded;
 }
 
-TEST(EncodeOctalEveryByte, ReadsBackAsTheSameText)
+// Replaces every "%" and two hex digits by the byte they name, as unescape() does and as a
+// mail program reads a mailto: address.
+std::string percentDecode(const std::string& text)
+{
+    const auto isHex = [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+    };
+    const auto hexValue = [](char c) {
+        return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+    };
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
+            decoded.push_back(
+                static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+            i += 2;
+        } else {
+            decoded.push_back(text[i]);
+        }
+    }
+    return decoded;
+}
+
+TEST(EncodeOctalEveryByte, ReadsBackAsTheSameTextInTheMailtoAddress)
 {
     std::string allBytes;
     for (unsigned byte = 0; byte < 256; ++byte) {
         allBytes.push_back(static_cast<char>(byte));
     }
-    EXPECT_EQ(decodeOctalEscapes(EncodeOctal(allBytes)), allBytes);
+    const std::string inScript = decodeOctalEscapes(EncodeOctal(allBytes));
+    EXPECT_EQ(percentDecode(percentDecode(inScript)), allBytes);
 }
 
 } // namespace
