@@ -28,6 +28,14 @@ ensure_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Node.js may come from Debian or from another package of the same name that brings its own npm,
+# so it is asked for by its commands.
+ensure_node() {
+    if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+        ensure_packages nodejs npm
+    fi
+}
+
 BUILD_PACKAGES=(cmake ninja-build g++ pkgconf)
 GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev)
+TEST_PACKAGES=(libgtest-dev chromium)

@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${GUI_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_node
+npm ci --prefix tests/browser --no-audit --no-fund
 
 cmake --preset ci
 cmake --build --preset ci

@@ -1,0 +1,30 @@
+// Serves the test pages from memory on the loopback interface.
+import http from 'node:http';
+
+const ScriptsOffPage = '<!DOCTYPE html><title>Scripts are off</title><p id="scripts-off">No scripts.</p>';
+
+export function pageAround(snippet) {
+  return [
+    '<!DOCTYPE html>',
+    '<html lang="en"><head><meta charset="utf-8"><title>Contact</title></head>',
+    '<body><h1>Contact</h1>',
+    '<p id="before">Questions about an order? Write to us:</p>',
+    snippet,
+    '<p id="after">We answer within two working days.</p>',
+    '</body></html>',
+  ].join('\n');
+}
+
+export async function startPageServer(pages) {
+  const server = http.createServer((request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    const body = path === '/quillmoor.html' ? ScriptsOffPage : pages.get(path);
+    response.writeHead(body === undefined ? 404 : 200, { 'content-type': 'text/html; charset=utf-8' });
+    response.end(body ?? 'not found');
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
