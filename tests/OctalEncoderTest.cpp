@@ -1,8 +1,9 @@
 #include "OctalEncoder.h"
 
+#include "EscapeReader.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 namespace quillmoor {
@@ -76,59 +77,13 @@ TEST(EscapeTables, EachCodeIsItsCharacterInBaseEight)
     }
 }
 
-// Reads the escapes back as a JavaScript string literal would.
-std::string decodeOctalEscapes(const std::string& encoded)
-{
-    std::string decoded;
-    std::size_t i = 0;
-    while (i < encoded.size()) {
-        if (encoded[i] != '\\') {
-            ADD_FAILURE() << "plain character at " << i << " of " << encoded;
-            return decoded;
-        }
-        unsigned value = 0;
-        std::size_t digits = 0;
-        for (++i; i < encoded.size() && digits < 3 && encoded[i] >= '0' && encoded[i] <= '7';
-             ++i, ++digits) {
-            value = value * 8 + static_cast<unsigned>(encoded[i] - '0');
-        }
-        EXPECT_GT(digits, 0u) << "empty escape in " << encoded;
-        decoded.push_back(static_cast<char>(value));
-    }
-    return decoded;
-}
-
-// Replaces every "%" and two hex digits by the byte they name, as unescape() does and as a
-// mail program reads a mailto: address.
-std::string percentDecode(const std::string& text)
-{
-    const auto isHex = [](char c) {
-        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-    };
-    const auto hexValue = [](char c) {
-        return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-    };
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
-            decoded.push_back(
-                static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            decoded.push_back(text[i]);
-        }
-    }
-    return decoded;
-}
-
 TEST(EncodeOctalEveryByte, ReadsBackAsTheSameTextInTheMailtoAddress)
 {
     std::string allBytes;
     for (unsigned byte = 0; byte < 256; ++byte) {
         allBytes.push_back(static_cast<char>(byte));
     }
-    const std::string inScript = decodeOctalEscapes(EncodeOctal(allBytes));
-    EXPECT_EQ(percentDecode(percentDecode(inScript)), allBytes);
+    EXPECT_EQ(testing::readBackEscapes(EncodeOctal(allBytes)), allBytes);
 }
 
 } // namespace
