@@ -84,11 +84,16 @@ std::string EncodeOctal(std::string_view text)
 {
     std::string encoded;
     encoded.reserve(text.size() * 4);
+    appendOctal(encoded, text);
+    return encoded;
+}
+
+void appendOctal(std::string& encoded, std::string_view text)
+{
     for (const char c : text) {
         const Escape& escape = Escapes[static_cast<unsigned char>(c)];
         encoded.append(escape.text.data(), escape.length);
     }
-    return encoded;
 }
 
 } // namespace quillmoor

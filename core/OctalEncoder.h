@@ -29,4 +29,7 @@ inline constexpr std::array<std::string_view, 69> EscapeCodes = {
 // reads back as typed.
 std::string EncodeOctal(std::string_view text);
 
+// EncodeOctal, written onto the end of encoded.
+void appendOctal(std::string& encoded, std::string_view text);
+
 } // namespace quillmoor

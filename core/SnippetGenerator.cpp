@@ -48,32 +48,54 @@ constexpr int FalseAddressHalfLength = 10;
 constexpr std::uint32_t FalseLocalCharCount = 63;
 constexpr std::uint32_t FalseDomainCharCount = 62; // no "_" in a domain
 
+enum class Half { LocalPart, Domain };
+
 // The local part is the text before the first at sign and the domain everything after it. An
 // entry without an at sign cannot pass the Add command; it would give two empty halves.
-std::pair<std::string_view, std::string_view> splitAtFirstAt(std::string_view address)
+std::string_view halfOf(std::string_view address, Half half)
 {
     const auto at = address.find('@');
     if (at == std::string_view::npos) {
         return {};
     }
-    return {address.substr(0, at), address.substr(at + 1)};
+    return half == Half::LocalPart ? address.substr(0, at) : address.substr(at + 1);
 }
 
-void appendArrayElements(std::string& text, const std::vector<std::string>& elements)
+// One element line of the usernames or the domains array per address, each half written as
+// escapes straight into the text.
+void appendArrayElements(std::string& text, const std::vector<std::string>& addresses, Half half)
 {
-    for (std::size_t k = 0; k < elements.size(); ++k) {
+    for (std::size_t k = 0; k < addresses.size(); ++k) {
         text += "\t\"";
-        text += elements[k];
-        text += k + 1 < elements.size() ? "\",\r\n" : "\"\r\n";
+        appendOctal(text, halfOf(addresses[k], half));
+        text += k + 1 < addresses.size() ? "\",\r\n" : "\"\r\n";
     }
 }
 
-std::string composeSnippet(const std::vector<std::string>& usernames,
-                           const std::vector<std::string>& domains)
+// Room for the whole text up front: for a long list, growing it step by step would copy it over
+// and over. Most characters take four bytes as escapes.
+std::size_t snippetCapacity(const std::vector<std::string>& addresses)
+{
+    constexpr std::size_t ElementFrames = 12; // per address: TAB, two quotes, comma, CR LF, twice
+    constexpr std::size_t LongestNumber = 20; // digits of a std::size_t
+    constexpr std::size_t FalseAddresses =
+        FalseAddressesStart.size() + 27 * FalseAddressCount + FalseAddressesEnd.size();
+    std::size_t capacity = LinksComment.size() + ScriptComment.size() + OldBrowserScript.size() +
+                           UsernamesStart.size() + DomainsStart.size() + Unscramble.size() +
+                           ScriptEnd.size() + FalseAddresses;
+    for (const std::string& address : addresses) {
+        capacity +=
+            LinkStart.size() + LongestNumber + LinkEnd.size() + ElementFrames + 4 * address.size();
+    }
+    return capacity;
+}
+
+std::string composeSnippet(const std::vector<std::string>& addresses)
 {
     std::string text;
+    text.reserve(snippetCapacity(addresses));
     text += LinksComment;
-    for (std::size_t k = 0; k < usernames.size(); ++k) {
+    for (std::size_t k = 0; k < addresses.size(); ++k) {
         text += LinkStart;
         text += std::to_string(k);
         text += LinkEnd;
@@ -81,9 +103,9 @@ std::string composeSnippet(const std::vector<std::string>& usernames,
     text += ScriptComment;
     text += OldBrowserScript;
     text += UsernamesStart;
-    appendArrayElements(text, usernames);
+    appendArrayElements(text, addresses, Half::LocalPart);
     text += DomainsStart;
-    appendArrayElements(text, domains);
+    appendArrayElements(text, addresses, Half::Domain);
     text += Unscramble;
     text += ScriptEnd;
     return text;
@@ -102,18 +124,13 @@ void SnippetGenerator::GenerateClick(WindowState& state)
         return;
     }
 
-    std::vector<std::string> usernames;
-    std::vector<std::string> domains;
-    usernames.reserve(count);
-    domains.reserve(count);
+    std::vector<std::string> addresses;
+    addresses.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
-        const std::string address = state.entry(k);
-        const auto [localPart, domain] = splitAtFirstAt(address);
-        usernames.push_back(EncodeOctal(localPart));
-        domains.push_back(EncodeOctal(domain));
+        addresses.push_back(state.entry(k));
     }
 
-    std::string text = composeSnippet(usernames, domains);
+    std::string text = composeSnippet(addresses);
     if (state.falseAddressesWanted()) {
         AppendFalseAddresses(text);
     }
