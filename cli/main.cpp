@@ -128,7 +128,7 @@ int scramble(const CommandLine& commandLine)
 
     quillmoor::SnippetGenerator generator;
     generator.GenerateClick(state);
-    if (!writeAll(stdout, state.output())) {
+    if (!writeAll(stdout, state.outputText())) {
         return failWith("cannot write standard output");
     }
     return allAccepted ? ExitAllAccepted : ExitRefusedOrFailed;

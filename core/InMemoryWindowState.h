@@ -35,6 +35,8 @@ public:
     void setFalseAddressesWanted(bool wanted) { m_falseAddressesWanted = wanted; }
 
     const std::vector<std::string>& entries() const { return m_entries; }
+    // The output without a copy, for a caller that only writes it out.
+    const std::string& outputText() const { return m_output; }
 
 private:
     std::string m_email;
