@@ -39,3 +39,5 @@ ensure_node() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkgconf)
 GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev chromium)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+BENCH_PACKAGES=(libbenchmark-dev)
