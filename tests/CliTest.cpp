@@ -1,9 +1,9 @@
 #include "ProcessRunner.h"
 
+#include "GoldenFile.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,13 +15,6 @@ using testing::ProcessResult;
 ProcessResult runCli(const std::vector<std::string>& arguments, const std::string& input = {})
 {
     return testing::runProcess(QUILLMOOR_CLI_PATH, arguments, input);
-}
-
-std::string readGolden(const std::string& name)
-{
-    std::ifstream file(std::string(QUILLMOOR_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << "missing golden file " << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::size_t countOf(const std::string& text, const std::string& part)
@@ -40,7 +33,7 @@ TEST(CliTest, WritesSnippetForArgumentsByteForByte)
 {
     const ProcessResult result = runCli({"jane.doe@example.org"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardOutput, readGolden("one-address.txt"));
+    EXPECT_EQ(result.standardOutput, testing::readGolden("one-address.txt"));
     EXPECT_EQ(result.standardError, "");
 }
 
@@ -50,7 +43,8 @@ TEST(CliTest, FalseAddressesOptionMayStandAnywhereBeforeDoubleDash)
     arguments.insert(arguments.begin() + 1, "--false-addresses");
     const ProcessResult result = runCli(arguments);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardOutput, readGolden("three-addresses-with-false-addresses.txt"));
+    EXPECT_EQ(result.standardOutput,
+              testing::readGolden("three-addresses-with-false-addresses.txt"));
 }
 
 TEST(CliTest, EveryRunStartsTheFalseAddressesAfresh)
@@ -67,7 +61,8 @@ TEST(CliTest, ReadsStandardInputLinesWithoutLineEndsOrEmptyLines)
         runCli({"--false-addresses"}, "\nabc@example.com\r\n\r\nMixed_Case-9@sub.example.co.uk\n"
                                       "abc@example.com\n\na~#@c.com");
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardOutput, readGolden("three-addresses-with-false-addresses.txt"));
+    EXPECT_EQ(result.standardOutput,
+              testing::readGolden("three-addresses-with-false-addresses.txt"));
     EXPECT_EQ(result.standardError, "");
 }
 
@@ -76,7 +71,7 @@ TEST(CliTest, NamesRefusedAddressesAndStillWritesTheRest)
     const ProcessResult result =
         runCli({}, "not an address\njane.doe@example.org\n jane.doe@example.org\n");
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.standardOutput, readGolden("one-address.txt"));
+    EXPECT_EQ(result.standardOutput, testing::readGolden("one-address.txt"));
     EXPECT_EQ(result.standardError, "quillmoor-cli: refused: not an address\n"
                                     "quillmoor-cli: refused:  jane.doe@example.org\n");
 }

@@ -3,11 +3,11 @@
 #include "InMemoryWindowState.h"
 #include "RandomSource.h"
 
+#include "GoldenFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::string_view FalseBlockStart =
     "\r\n<!-- Below is a list of false email addresses\r\n";
-
-std::string readGolden(const std::string& name)
-{
-    std::ifstream file(std::string(QUILLMOOR_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << "missing golden file " << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> splitCrLf(std::string_view text)
 {
@@ -74,7 +67,7 @@ protected:
 TEST_F(SnippetGeneratorTest, OneAddressMatchesGoldenText)
 {
     state.setEmail("jane.doe@example.org");
-    EXPECT_EQ(generate(), readGolden("one-address.txt"));
+    EXPECT_EQ(generate(), testing::readGolden("one-address.txt"));
     EXPECT_EQ(state.entryCount(), 1u);
     EXPECT_EQ(state.email(), "");
 }
@@ -84,7 +77,7 @@ TEST_F(SnippetGeneratorTest, ThreeAddressesWithFalseAddressesMatchGoldenText)
     add("abc@example.com");
     add("Mixed_Case-9@sub.example.co.uk");
     add("a~#@c.com");
-    EXPECT_EQ(generate(true), readGolden("three-addresses-with-false-addresses.txt"));
+    EXPECT_EQ(generate(true), testing::readGolden("three-addresses-with-false-addresses.txt"));
 }
 
 TEST_F(SnippetGeneratorTest, NothingToGenerateLeavesOutputEmpty)
@@ -101,7 +94,7 @@ TEST_F(SnippetGeneratorTest, RefusedAddressInFieldStaysThereAndIsLeftOut)
 
     add("jane.doe@example.org");
     state.setEmail("still not valid");
-    EXPECT_EQ(generate(), readGolden("one-address.txt"));
+    EXPECT_EQ(generate(), testing::readGolden("one-address.txt"));
     EXPECT_EQ(state.email(), "still not valid");
 }
 
