@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QWindow>
 
 namespace quillmoor {
 
@@ -134,6 +135,8 @@ void TForm1::showEvent(QShowEvent* event)
             move(frame.topLeft());
         }
         Email->setFocus();
+        connect(windowHandle(), &QWindow::widthChanged, this, &TForm1::keepFixedSize);
+        connect(windowHandle(), &QWindow::heightChanged, this, &TForm1::keepFixedSize);
     }
 }
 
@@ -188,6 +191,15 @@ void TForm1::applyFonts()
     Outputpopup->setFont(windowFont());
     Label3->setFont(titleFont());
     widenLabelsToFitText(*this);
+}
+
+// A window manager honours the equal minimum and maximum sizes; where none runs, or one ignores
+// them, the window takes its size back.
+void TForm1::keepFixedSize()
+{
+    if (windowHandle()->size() != minimumSize()) {
+        windowHandle()->resize(minimumSize());
+    }
 }
 
 // The client area keeps the size of its layout and the window cannot be resized: equal minimum

@@ -54,6 +54,7 @@ private:
 
     void applyFonts();
     void fixSize();
+    void keepFixedSize();
 
     QMenu* Outputpopup = nullptr;
     TAboutBox* m_aboutBox = nullptr;

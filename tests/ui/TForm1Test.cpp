@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using quillmoor::TForm1;
 
@@ -269,6 +270,11 @@ void TForm1Test::windowCannotBeResized()
     QCOMPARE(m_form->size(), size);
     m_form->showMaximized();
     QTRY_COMPARE(m_form->size(), size);
+    m_form->showNormal();
+    // As the X server does for a tool that resizes the window where no window manager runs.
+    m_form->windowHandle()->resize(size + QSize(200, 200));
+    QTRY_COMPARE(m_form->size(), size);
+    QTRY_COMPARE(m_form->windowHandle()->size(), size);
 }
 
 void TForm1Test::captionsFitTheirControls()
