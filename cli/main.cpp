@@ -104,7 +104,9 @@ bool writeAll(std::FILE* stream, std::string_view text)
 
 int failWith(std::string_view what)
 {
-    std::cerr << ProgramName << ": " << what << ": " << std::strerror(errno) << '\n';
+    // Taken before writing to standard error, which may change errno.
+    const int error = errno;
+    std::cerr << ProgramName << ": " << what << ": " << std::strerror(error) << '\n';
     return ExitRefusedOrFailed;
 }
 
