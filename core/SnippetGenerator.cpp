@@ -45,8 +45,9 @@ constexpr std::string_view FalseAddressesStart =
 constexpr std::string_view FalseAddressesEnd = "-->";
 constexpr int FalseAddressCount = 26;
 constexpr int FalseAddressHalfLength = 10;
-constexpr std::uint32_t FalseLocalCharCount = 63;
-constexpr std::uint32_t FalseDomainCharCount = 62; // no "_" in a domain
+constexpr std::uint32_t FalseLocalCharCount = FalseAddressChars.size();
+constexpr std::uint32_t FalseDomainCharCount = FalseLocalCharCount - 1; // all but the "_"
+constexpr std::size_t FalseAddressLineLength = 2 * FalseAddressHalfLength + 1 + 4 + 2;
 
 enum class Half { LocalPart, Domain };
 
@@ -78,8 +79,9 @@ std::size_t snippetCapacity(const std::vector<std::string>& addresses)
 {
     constexpr std::size_t ElementFrames = 12; // per address: TAB, two quotes, comma, CR LF, twice
     constexpr std::size_t LongestNumber = 20; // digits of a std::size_t
-    constexpr std::size_t FalseAddresses =
-        FalseAddressesStart.size() + 27 * FalseAddressCount + FalseAddressesEnd.size();
+    constexpr std::size_t FalseAddresses = FalseAddressesStart.size() +
+                                           FalseAddressLineLength * FalseAddressCount +
+                                           FalseAddressesEnd.size();
     std::size_t capacity = LinksComment.size() + ScriptComment.size() + OldBrowserScript.size() +
                            UsernamesStart.size() + DomainsStart.size() + Unscramble.size() +
                            ScriptEnd.size() + FalseAddresses;
