@@ -5,7 +5,6 @@
 #include "TextConversion.h"
 #include "Unit2.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
