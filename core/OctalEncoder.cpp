@@ -38,13 +38,24 @@ constexpr Escape escapeFromCode(std::string_view code)
     return escape;
 }
 
-// The page's script passes each half through unescape() and then into a mailto: address, and
-// both read "%41" as "A"; the browser's address parser also drops TAB, LF and CR. Such a
-// character therefore stands in the script as its percent-encoding, with the "%" once more
-// encoded for unescape(): "%" as "%2525", TAB as "%2509".
+// The page's script passes each half through unescape() and then into a mailto: address. Both
+// read "%41" as "A"; the address reads "#" as the start of a fragment, "?" as the start of a
+// query and "," as the end of a recipient, and the browser drops TAB, LF and CR from it. So every
+// ASCII character that RFC 6068 does not let a mailto: address hold as it is stands in the script
+// as its percent-encoding, with the "%" once more encoded for unescape(): "%" as "%2525", "#" as
+// "%2523". The mail program then decodes it back. Latin-1 letters need nothing: the browser
+// sends them on as UTF-8.
+constexpr bool isLiteralInMailto(unsigned byte)
+{
+    constexpr std::string_view Allowed = "-._~!$'()*+:@";
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+           (byte >= '0' && byte <= '9') ||
+           Allowed.find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
 constexpr bool needsPercentEncoding(unsigned byte)
 {
-    return byte == '%' || byte == '\t' || byte == '\n' || byte == '\r';
+    return byte < 0x80 && !isLiteralInMailto(byte);
 }
 
 constexpr Escape percentEncodedEscape(unsigned byte)
@@ -57,21 +68,23 @@ constexpr Escape percentEncodedEscape(unsigned byte)
     return escape;
 }
 
-// The table characters take their codes from EscapeCodes. A character outside the table can
-// only come from a quoted local part (a space, a quote, "<", a Latin-1 letter, ...); it is
-// escaped all the same, so that no character of an address ever stands in the page as it is.
+// The table characters take their codes from EscapeCodes, except "#" and "/", which a mailto:
+// address may not hold. A character outside the table can only come from a quoted local part
+// (a space, a quote, "<", a Latin-1 letter, ...); it is escaped all the same, so that no
+// character of an address ever stands in the page as it is.
 constexpr std::array<Escape, 256> buildEscapes()
 {
     std::array<Escape, 256> escapes{};
     for (unsigned byte = 0; byte < escapes.size(); ++byte) {
-        if (needsPercentEncoding(byte)) {
-            escapes[byte] = percentEncodedEscape(byte);
-        } else {
-            appendOctalEscape(escapes[byte], byte);
-        }
+        appendOctalEscape(escapes[byte], byte);
     }
     for (std::size_t i = 0; i < EscapeChars.size(); ++i) {
         escapes[static_cast<unsigned char>(EscapeChars[i])] = escapeFromCode(EscapeCodes[i]);
+    }
+    for (unsigned byte = 0; byte < escapes.size(); ++byte) {
+        if (needsPercentEncoding(byte)) {
+            escapes[byte] = percentEncodedEscape(byte);
+        }
     }
     return escapes;
 }

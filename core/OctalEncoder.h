@@ -24,9 +24,9 @@ inline constexpr std::array<std::string_view, 69> EscapeCodes = {
 
 // Writes every character of text as a JavaScript octal escape: a backslash and the character's
 // byte value in base 8. In a double-quoted script string the result reads back as text.
-// "%", TAB, LF and CR, which only a quoted local part holds, are written as the escapes of
-// their percent-encoding for the generated script, so that the address it puts together
-// reads back as typed.
+// "#" and every ASCII character that a mailto: address may not hold as it is ("%", "?", ",",
+// "/", a space, a quote, TAB, ...) are written as the escapes of their percent-encoding for the
+// generated script, so that the address it puts together reads back as typed.
 std::string EncodeOctal(std::string_view text);
 
 // EncodeOctal, written onto the end of encoded.

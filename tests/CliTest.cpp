@@ -91,7 +91,9 @@ TEST(CliTest, DecodesUtf8ToLatin1AndRefusesWhatLatin1CannotHold)
     const std::string notUtf8 = "\"j\xE4ne\"@example.com";
     const ProcessResult result = runCli({latin1Quoted, euroQuoted, notUtf8});
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.standardOutput.find("\t\"\\42\\152\\344\\156\\145\\42\"\r\n"),
+    EXPECT_NE(result.standardOutput.find("\t\""
+                                         R"(\45\62\65\62\62\152\344\156\145\45\62\65\62\62)"
+                                         "\"\r\n"),
               std::string::npos);
     EXPECT_EQ(countOf(result.standardOutput, "unScramble("), 2u + 1u);
     EXPECT_EQ(result.standardError, "quillmoor-cli: refused: " + euroQuoted +

@@ -101,10 +101,14 @@ TEST_F(SnippetGeneratorTest, QuotedLocalPartIsSplitAtFirstAtSignAndFullyEscaped)
 {
     add("\"</script>@x\"@example.com");
     const std::string text = generate();
-    EXPECT_NE(text.find("\t\"\\42\\74\\57\\163\\143\\162\\151\\160\\164\\76\"\r\n"),
+    EXPECT_NE(text.find("\t\""
+                        R"(\45\62\65\62\62\45\62\65\63\103\45\62\65\62\106)"
+                        R"(\163\143\162\151\160\164\45\62\65\63\105)"
+                        "\"\r\n"),
               std::string::npos);
-    EXPECT_NE(text.find("\t\"\\170\\42\\100\\145\\170\\141\\155\\160\\154\\145\\56\\143\\157\\155\""
-                        "\r\n"),
+    EXPECT_NE(text.find("\t\""
+                        R"(\170\45\62\65\62\62\100\145\170\141\155\160\154\145\56\143\157\155)"
+                        "\"\r\n"),
               std::string::npos);
     EXPECT_EQ(text.find("</script>@"), std::string::npos);
 }

@@ -18,7 +18,23 @@ export const Addresses = [
   { name: 'quoted at sign', address: '"jane@home"@example.com' },
   { name: 'quoted Latin-1 letter', address: '"j\u00e4ne"@example.com' },
   { name: 'quoted tab', address: '"tab\there"@example.com' },
+  // Characters that a mailto: address reads as the end of the recipient, or may not hold as
+  // they are.
+  { name: 'hash', address: 'room#12@example.com' },
+  { name: 'quoted hash', address: '"room #12"@example.com' },
+  { name: 'quoted question mark', address: '"why?"@example.com' },
+  { name: 'quoted comma', address: '"doe, jane"@example.com' },
+  { name: 'quoted ampersand and equals', address: '"a&b=c"@example.com' },
+  { name: 'quoted slash', address: '"a/b"@example.com' },
+  { name: 'quoted semicolon', address: '"a;b"@example.com' },
+  { name: 'quoted plus', address: '"jane+news"@example.com' },
 ];
+
+// A quoted local part for every byte value from 1 to 255 (as Latin-1 characters), one page.
+export const EveryByteAddresses = Array.from(
+  { length: 255 },
+  (_, index) => `"a${String.fromCharCode(index + 1)}b"@example.com`,
+);
 
 export function splitAddress(address) {
   const at = address.indexOf('@');

@@ -3,15 +3,16 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { Addresses, tellTalesOf } from './addresses.mjs';
+import { Addresses, EveryByteAddresses, tellTalesOf } from './addresses.mjs';
 import { RecordedTab, launchBrowser } from './support/browser.mjs';
 import { Harvesters } from './support/harvesters.mjs';
+import { readMailto } from './support/mailto.mjs';
 import { pageAround, startPageServer } from './support/pageServer.mjs';
 import { falseAddressesOf, scramble } from './support/quillmoorCli.mjs';
 import { decodedScriptStrings } from './support/scriptStrings.mjs';
 
-const MailtoPrefix = 'mailto:';
 const AllOnOnePage = '/all';
+const EveryBytePage = '/every-byte';
 const allAddresses = Addresses.map((row) => row.address);
 
 function pathOf(index, falseAddresses) {
@@ -26,6 +27,7 @@ for (const falseAddresses of [false, true]) {
 }
 const allOnOneSnippet = scramble(allAddresses, { falseAddresses: true });
 pages.set(AllOnOnePage, pageAround(allOnOneSnippet));
+pages.set(EveryBytePage, pageAround(scramble(EveryByteAddresses)));
 
 let server;
 let browser;
@@ -47,9 +49,14 @@ after(async () => {
   await server?.close();
 });
 
-function mailAddressOf(navigation) {
-  assert.ok(navigation.startsWith(MailtoPrefix), `not a mailto: address: ${navigation}`);
-  return decodeURIComponent(navigation.slice(MailtoPrefix.length));
+// The one recipient that a mail program reads from the address the page navigates to: a second
+// recipient, header fields or a fragment mean that the address was cut short.
+function recipientOf(navigation) {
+  const { recipients, headerFields, fragment } = readMailto(navigation);
+  assert.equal(recipients.length, 1, `${navigation} names ${recipients.length} recipients`);
+  assert.equal(headerFields, null, `${navigation} has header fields`);
+  assert.equal(fragment, null, `${navigation} has a fragment`);
+  return recipients[0];
 }
 
 // Clicks each link of a page in turn: link k must open a mail to addresses[k], and the page must
@@ -59,7 +66,7 @@ async function assertLinksOpen(path, addresses) {
   const links = tab.page.getByRole('link', { name: 'Email me!' });
   assert.equal(await links.count(), addresses.length);
   for (const [index, address] of addresses.entries()) {
-    assert.equal(mailAddressOf(await tab.clickForNavigation(links.nth(index))), address, `link ${index}`);
+    assert.equal(recipientOf(await tab.clickForNavigation(links.nth(index))), address, `link ${index}`);
   }
   assert.equal(tab.page.url(), server.origin + path);
   assert.equal(await tab.page.locator('#after').count(), 1);
@@ -105,6 +112,10 @@ describe('every address on one page', () => {
       assert.equal(await page.locator('#scripts-off').count(), 1);
     }
   });
+});
+
+describe('a quoted local part holding each byte value from 1 to 255', () => {
+  test('link k opens a mail to address k', () => assertLinksOpen(EveryBytePage, EveryByteAddresses));
 });
 
 // The real addresses among what a harvester found, also where it changed their case.
