@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -22,20 +23,15 @@ struct HeldMessage
 QtMessageHandler g_defaultHandler = nullptr;
 std::vector<HeldMessage> g_heldMessages;
 
-// Without a display Qt ends the program with an abort and a core dump. While the application
-// object starts, its messages are held back; a fatal one becomes one plain line and status 1.
-void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// What the platform plugins say when no window system answers: xcb where no X server runs at
+// $DISPLAY, Wayland where no compositor does.
+bool saysNoDisplay(const HeldMessage& message)
 {
-    if (type == QtFatalMsg) {
-        std::fputs("quillmoor: cannot open a display, so the window cannot be shown; "
-                   "quillmoor-cli works without one\n",
-                   stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
-    g_heldMessages.push_back({type, QByteArray(context.category), text});
+    return message.text.startsWith(QLatin1String("could not connect to display")) ||
+           message.text.startsWith(QLatin1String("Failed to create wl_display"));
 }
 
-void releaseHeldMessages()
+void writeHeldMessages()
 {
     qInstallMessageHandler(g_defaultHandler);
     for (const HeldMessage& message : std::exchange(g_heldMessages, {})) {
@@ -44,13 +40,35 @@ void releaseHeldMessages()
     }
 }
 
+// Where the platform cannot start, Qt ends the program with an abort and a core dump. While the
+// application object starts, its messages are held back. A fatal one ends the program with
+// status 1: with one plain line where no display could be opened, and otherwise with Qt's own
+// messages, which name what went wrong (a platform plugin missing or broken, say).
+void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        g_heldMessages.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    if (std::any_of(g_heldMessages.cbegin(), g_heldMessages.cend(), saysNoDisplay)) {
+        std::fputs("quillmoor: cannot open a display, so the window cannot be shown; "
+                   "quillmoor-cli works without one\n",
+                   stderr);
+    } else {
+        writeHeldMessages();
+        const QString fatal = qFormatLogMessage(type, context, text);
+        std::fprintf(stderr, "%s\n", fatal.toLocal8Bit().constData());
+    }
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     g_defaultHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication application(argc, argv);
-    releaseHeldMessages();
+    writeHeldMessages();
 
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));

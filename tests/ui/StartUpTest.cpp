@@ -2,7 +2,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
-// The program started where no window system can be reached.
+// The program started where its window cannot be shown: it ends with status 1 and a message on
+// standard error, never with an abort and a core dump.
 class StartUpTest : public QObject
 {
     Q_OBJECT
@@ -10,7 +11,42 @@ class StartUpTest : public QObject
 private slots:
     void withoutDisplayExitsWithOneLine_data();
     void withoutDisplayExitsWithOneLine();
+    void brokenPlatformKeepsQtsMessage_data();
+    void brokenPlatformKeepsQtsMessage();
+
+private:
+    struct Finished
+    {
+        QByteArray standardError;
+        QByteArray standardOutput;
+    };
+    // Runs the program with no window system in its environment but the variables given.
+    static Finished runWithout(const QList<QPair<QString, QString>>& variables);
 };
+
+StartUpTest::Finished StartUpTest::runWithout(const QList<QPair<QString, QString>>& variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUILLMOOR_GUI_PATH), {});
+    if (!program.waitForFinished(30000)) {
+        qFatal("the program did not end");
+    }
+    // A crash or an abort is a CrashExit, whatever it printed.
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 1) {
+        qWarning("exit status %d, exit code %d", program.exitStatus(), program.exitCode());
+        return {};
+    }
+    return {program.readAllStandardError(), program.readAllStandardOutput()};
+}
 
 void StartUpTest::withoutDisplayExitsWithOneLine_data()
 {
@@ -22,25 +58,35 @@ void StartUpTest::withoutDisplayExitsWithOneLine_data()
 void StartUpTest::withoutDisplayExitsWithOneLine()
 {
     QFETCH(QString, display);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
+    QList<QPair<QString, QString>> variables;
     if (!display.isEmpty()) {
-        environment.insert(QStringLiteral("DISPLAY"), display);
+        variables.append({QStringLiteral("DISPLAY"), display});
     }
+    const Finished finished = runWithout(variables);
+    QCOMPARE(finished.standardError,
+             QByteArray("quillmoor: cannot open a display, so the window cannot be shown; "
+                        "quillmoor-cli works without one\n"));
+    QCOMPARE(finished.standardOutput, QByteArray());
+}
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QUILLMOOR_GUI_PATH), {});
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const QByteArray error = program.readAllStandardError();
-    QCOMPARE(error.count('\n'), 1);
-    QVERIFY(error.startsWith("quillmoor: cannot open a display"));
-    QVERIFY(error.contains("quillmoor-cli"));
-    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+void StartUpTest::brokenPlatformKeepsQtsMessage_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QByteArray>("cause");
+    QTest::newRow("platform plugin missing")
+        << QStringLiteral("nosuchplatform")
+        << QByteArray(R"(Could not find the Qt platform plugin "nosuchplatform")");
+}
+
+void StartUpTest::brokenPlatformKeepsQtsMessage()
+{
+    QFETCH(QString, platform);
+    QFETCH(QByteArray, cause);
+    const Finished finished = runWithout({{QStringLiteral("QT_QPA_PLATFORM"), platform}});
+    QVERIFY2(finished.standardError.contains(cause), finished.standardError.constData());
+    QVERIFY(finished.standardError.contains("no Qt platform plugin could be initialized"));
+    QVERIFY(!finished.standardError.contains("cannot open a display"));
+    QCOMPARE(finished.standardOutput, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(StartUpTest)
