@@ -144,16 +144,25 @@ TEST_F(SnippetGeneratorTest, SecondRunRepeatsLinksAndContinuesFalseAddresses)
     const auto linksEnd = first.find(FalseBlockStart);
     EXPECT_EQ(second.substr(0, linksEnd), first.substr(0, linksEnd));
 
-    RandomSource reference;
-    std::string expectedSecondStart;
-    for (int draw = 0; draw < 520; ++draw) {
-        reference.NextRandom(draw % 20 < 10 ? 63 : 62);
-    }
-    for (int i = 0; i < 10; ++i) {
-        expectedSecondStart += FalseAddressChars[reference.NextRandom(63)];
-    }
-    EXPECT_TRUE(falseAddressLines(second).front().starts_with(expectedSecondStart));
-    EXPECT_NE(falseAddressLines(second), falseAddressLines(first));
+    const auto firstBlock = falseAddressLines(first);
+    const auto secondBlock = falseAddressLines(second);
+    ASSERT_EQ(firstBlock.size(), 26u);
+    ASSERT_EQ(secondBlock.size(), 26u);
+    EXPECT_EQ(firstBlock.front(), "abSmrGukx0@f3eQdsUwMu.com");
+    EXPECT_EQ(firstBlock.back(), "aCAMmUPE4N@KlxU6SJsAg.com");
+    // The 27th address of the sequence, where the first block stopped.
+    EXPECT_EQ(secondBlock.front(), "vw0AVGK_wf@yrVoye657n.com");
+    EXPECT_EQ(secondBlock.back(), "adeptMyOKZ@wMmWwVrxV7.com");
+}
+
+TEST_F(SnippetGeneratorTest, EntryWithoutAtSignGivesTwoEmptyHalves)
+{
+    // Only a list filled past the Add command can hold one.
+    state.appendEntry("no-at-sign");
+    const std::string text = generate();
+    EXPECT_NE(text.find("\tvar usernames = new Array(\r\n\t\"\"\r\n);\r\n"
+                        "var domains = new Array(\r\n\t\"\"\r\n);"),
+              std::string::npos);
 }
 
 TEST(RandomSourceTest, FirstDrawsAfterStartAreFixed)
@@ -166,12 +175,22 @@ TEST(RandomSourceTest, FirstDrawsAfterStartAreFixed)
     EXPECT_EQ(draws, (std::vector<std::uint32_t>{0, 1, 54, 12, 17, 42, 20, 10, 23, 26}));
 }
 
-TEST(RandomSourceTest, DrawsStayBelowTheBound)
+TEST(RandomSourceTest, LaterDrawsAreFixed)
 {
     RandomSource random;
-    for (int i = 0; i < 100'000; ++i) {
-        ASSERT_LT(random.NextRandom(62), 62u);
+    for (int i = 0; i < 1000; ++i) {
+        random.NextRandom(62);
     }
+    std::vector<std::uint32_t> draws;
+    for (int i = 0; i < 5; ++i) {
+        draws.push_back(random.NextRandom(62));
+    }
+    // The widest bound shows every bit of the upper half of the product.
+    for (int i = 0; i < 3; ++i) {
+        draws.push_back(random.NextRandom(0xFFFFFFFFu));
+    }
+    EXPECT_EQ(draws,
+              (std::vector<std::uint32_t>{33, 51, 6, 3, 39, 760187289, 38868994, 3020882959}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AddressList.h"
+#include "Colours.h"
 #include "Fonts.h"
 #include "TextConversion.h"
 #include "Unit2.h"
@@ -25,6 +26,7 @@ TForm1::TForm1(QWidget* parent)
     Outputpopup->addAction(SelectAll1);
     Outputpopup->addAction(Copy1);
     applyFonts();
+    applyTitleColour();
 
     Email->installEventFilter(this);
     connect(Add, &QPushButton::clicked, this, &TForm1::AddClick);
@@ -139,9 +141,11 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
+// After a button press the cursor goes back to the field, ready for the next address.
 void TForm1::AddClick()
 {
     quillmoor::AddClick(*this);
+    Email->setFocus();
 }
 
 void TForm1::Button1Click()
@@ -152,6 +156,7 @@ void TForm1::Button1Click()
 void TForm1::GenerateClick()
 {
     m_generator.GenerateClick(*this);
+    Email->setFocus();
 }
 
 void TForm1::EmailKeyDown(const QKeyEvent& key)
@@ -188,8 +193,28 @@ void TForm1::applyFonts()
 {
     setFont(windowFont());
     Outputpopup->setFont(windowFont());
+    // A menu opens as a window of its own, which takes no font from the menu bar.
+    About1->setFont(windowFont());
     Label3->setFont(titleFont());
     widenLabelsToFitText(*this);
+}
+
+// Navy as long as it stands out from the window; on a dark palette a light navy.
+void TForm1::applyTitleColour()
+{
+    const QColor navy(0x00, 0x00, 0x80);
+    QPalette colours;
+    colours.setColor(QPalette::WindowText,
+                     legibleTextColour(navy, navy, palette().color(QPalette::Window)));
+    Label3->setPalette(colours);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyTitleColour();
+    }
 }
 
 // A window manager honours the equal minimum and maximum sizes; where none runs, or one ignores

@@ -39,6 +39,7 @@ public:
     bool falseAddressesWanted() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -53,6 +54,7 @@ private:
     void showOutputpopup(const QPoint& position);
 
     void applyFonts();
+    void applyTitleColour();
     void fixSize();
     void keepFixedSize();
 

@@ -1,11 +1,12 @@
 #include "Unit2.h"
 
+#include "Colours.h"
 #include "Fonts.h"
+#include "WebPageOpener.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QMouseEvent>
+#include <QScreen>
 
 namespace quillmoor {
 
@@ -13,7 +14,8 @@ const QUrl TAboutBox::ProductPage(QStringLiteral("https://quillmoor.example.org/
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_opener(new WebPageOpener(this))
 {
     setupUi(this);
     setFont(windowFont());
@@ -21,28 +23,30 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/quillmoor.svg")).pixmap(32, 32));
 
     Label1->setText(ProductPage.toString());
-    QFont linkFont = Label1->font();
-    linkFont.setUnderline(true);
-    Label1->setFont(linkFont);
+    applyLinkColour();
     widenLabelsToFitText(*this);
-    Label1->installEventFilter(this);
 
+    connect(Label1, &LinkLabel::clicked, this, &TAboutBox::Label1Click);
     connect(FileRun1, &QAction::triggered, this, &TAboutBox::runFileRun1);
+    connect(m_opener, &WebPageOpener::failed, this, &TAboutBox::showOpenFailure);
 }
 
 TAboutBox::~TAboutBox() = default;
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
+void TAboutBox::changeEvent(QEvent* event)
 {
-    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            Label1->rect().contains(mouse->position().toPoint())) {
-            Label1Click();
-            return true;
-        }
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyLinkColour();
     }
-    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen();
+    // Enter presses OK unless the user has moved to the link.
+    OKButton->setFocus();
 }
 
 void TAboutBox::Label1Click()
@@ -50,14 +54,37 @@ void TAboutBox::Label1Click()
     FileRun1->trigger();
 }
 
-// Hands the product page to the desktop's web browser. When that fails, one message box says so
-// and the About box stays open.
 void TAboutBox::runFileRun1()
 {
-    if (!QDesktopServices::openUrl(ProductPage)) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              tr("Could not open %1: no web browser could be started for it.")
-                                  .arg(ProductPage.toString()));
+    m_opener->open(ProductPage);
+}
+
+// One message box for each failed open; the About box stays open behind it.
+void TAboutBox::showOpenFailure(const QString& reason)
+{
+    auto* message = new QMessageBox(
+        QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+        tr("Could not open %1: %2").arg(ProductPage.toString(), reason), QMessageBox::Ok, this);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+}
+
+// Blue as long as it stands out from the dialog; on a dark palette the palette's own link colour.
+void TAboutBox::applyLinkColour()
+{
+    QPalette colours;
+    colours.setColor(QPalette::WindowText,
+                     legibleTextColour(QColor(0x00, 0x00, 0xFF), palette().color(QPalette::Link),
+                                       palette().color(QPalette::Window)));
+    Label1->setPalette(colours);
+}
+
+void TAboutBox::centreOnScreen()
+{
+    if (const QScreen* desktop = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(desktop->availableGeometry().center());
+        move(frame.topLeft());
     }
 }
 

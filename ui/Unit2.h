@@ -7,6 +7,8 @@
 
 namespace quillmoor {
 
+class WebPageOpener;
+
 // The About box: product name, version, publisher and a link to the product's web page.
 class TAboutBox final : public QDialog, private Ui::TAboutBox
 {
@@ -21,11 +23,18 @@ public:
     ~TAboutBox() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Label1Click();
     void runFileRun1();
+    void showOpenFailure(const QString& reason);
+
+    void applyLinkColour();
+    void centreOnScreen();
+
+    WebPageOpener* m_opener = nullptr;
 };
 
 } // namespace quillmoor

@@ -1,25 +1,21 @@
+#include "Colours.h"
 #include "Unit2.h"
+#include "WebPageOpener.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QUrl>
 
-// Stands in for the desktop's web browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
+// The desktop's opener, xdg-open, stands in as a script on the PATH that notes the address it
+// was given and ends with the status a real one would.
 class TAboutBoxTest : public QObject
 {
     Q_OBJECT
@@ -28,85 +24,310 @@ private slots:
     void init();
     void cleanup();
 
+    void layoutMatchesTheDesign_data();
+    void layoutMatchesTheDesign();
+    void tabReachesTheLink();
+    void controlsAreNamedForAssistiveTechnology_data();
+    void controlsAreNamedForAssistiveTechnology();
+    void linkIsDrawnInTheDialogsFont();
+    void linkOpensProductPageAndBoxStaysOpen_data();
     void linkOpensProductPageAndBoxStaysOpen();
+    void failedOpenShowsOneMessageAndBoxStaysOpen_data();
     void failedOpenShowsOneMessageAndBoxStaysOpen();
     void enterPressesOk();
-    void boxHasFixedSize();
+    void boxIsCentredOnTheScreen();
+    void linkStaysLegibleOnADarkPalette_data();
+    void linkStaysLegibleOnADarkPalette();
 
 private:
     QLabel* link() { return m_box->findChild<QLabel*>(QStringLiteral("Label1")); }
-    void clickLink() { QTest::mouseClick(link(), Qt::LeftButton, {}, link()->rect().center()); }
+    QPushButton* ok() { return m_box->findChild<QPushButton*>(QStringLiteral("OKButton")); }
+    void installOpener(int exitStatus);
+    QByteArray openedAddress() const;
+    QList<QMessageBox*> visibleMessageBoxes() const;
 
+    QWidget m_mainWindow;
     quillmoor::TAboutBox* m_box = nullptr;
-    UrlCatcher m_catcher;
+    QTemporaryDir m_binDir;
+    QByteArray m_savedPath;
 };
 
 void TAboutBoxTest::init()
 {
-    m_box = new quillmoor::TAboutBox;
+    m_savedPath = qgetenv("PATH");
+    QVERIFY(m_binDir.isValid());
+    qputenv("PATH", QFile::encodeName(m_binDir.path()));
+
+    // A main window in the screen's corner, as the About box's owner.
+    m_mainWindow.setGeometry(0, 0, 308, 427);
+    m_mainWindow.show();
+    m_box = new quillmoor::TAboutBox(&m_mainWindow);
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box));
 }
 
 void TAboutBoxTest::cleanup()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    for (QMessageBox* box : visibleMessageBoxes()) {
+        box->close();
+    }
     delete m_box;
     m_box = nullptr;
-    m_catcher.opened.clear();
+    qputenv("PATH", m_savedPath);
+    QFile::remove(m_binDir.filePath(QStringLiteral("xdg-open")));
+    QFile::remove(m_binDir.filePath(QStringLiteral("opened")));
+}
+
+void TAboutBoxTest::installOpener(int exitStatus)
+{
+    QFile script(m_binDir.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                     .arg(m_binDir.filePath(QStringLiteral("opened")))
+                     .arg(exitStatus)
+                     .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+QByteArray TAboutBoxTest::openedAddress() const
+{
+    QFile opened(m_binDir.filePath(QStringLiteral("opened")));
+    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+}
+
+QList<QMessageBox*> TAboutBoxTest::visibleMessageBoxes() const
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+// The dialog's design: every item with its kind, place and size (inside the panel for all but
+// the panel and OK), and its text. A centred label whose text does not fit in the stand-in font
+// grows equally on both sides, a left-aligned one to the right.
+void TAboutBoxTest::layoutMatchesTheDesign_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("mayGrow");
+
+    const auto row = [](const char* name, const char* kind, const char* parent, QRect geometry,
+                        const char* text, bool mayGrow = false) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent) << geometry
+                            << QString::fromLatin1(text) << mayGrow;
+    };
+    row("Panel1", "QFrame", "AboutBox", {8, 8, 281, 161}, "");
+    row("ProgramIcon", "QLabel", "Panel1", {24, 24, 32, 32}, "");
+    row("ProductName", "QLabel", "Panel1", {88, 16, 70, 13}, "Quillmoor", true);
+    row("Version", "QLabel", "Panel1", {88, 40, 74, 13}, "Version: 1.0.1.1", true);
+    row("Copyright", "QLabel", "Panel1", {88, 64, 124, 13}, "Published by Fenwright", true);
+    row("Comments", "QLabel", "Panel1", {44, 92, 189, 26},
+        "For more information about this product, please visit");
+    row("Label1", "QLabel", "Panel1", {57, 128, 166, 13}, "https://quillmoor.example.org/", true);
+    row("OKButton", "QPushButton", "AboutBox", {111, 180, 75, 25}, "OK");
+}
+
+void TAboutBoxTest::layoutMatchesTheDesign()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, mayGrow);
+
+    auto* widget = m_box->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(widget != nullptr);
+    QVERIFY(widget->inherits(qPrintable(kind)));
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    if (mayGrow) {
+        QCOMPARE(widget->y(), geometry.y());
+        QCOMPARE(widget->height(), geometry.height());
+        QVERIFY(widget->width() >= geometry.width());
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (label->alignment() & Qt::AlignHCenter) {
+            QVERIFY(qAbs(widget->geometry().center().x() - geometry.center().x()) <= 1);
+        } else {
+            QCOMPARE(widget->x(), geometry.x());
+        }
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        shown = label->text();
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        shown = button->text();
+    }
+    QCOMPARE(shown, text);
+}
+
+void TAboutBoxTest::tabReachesTheLink()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_box));
+    QStringList visited;
+    for (int press = 0; press < 3; ++press) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"OKButton", "Label1", "OKButton"}));
+}
+
+void TAboutBoxTest::controlsAreNamedForAssistiveTechnology_data()
+{
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Label1") << QAccessible::Link
+                            << QStringLiteral("https://quillmoor.example.org/");
+    QTest::newRow("OKButton") << QAccessible::Button << QStringLiteral("OK");
+}
+
+void TAboutBoxTest::controlsAreNamedForAssistiveTechnology()
+{
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+        m_box->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(accessible->state().focusable);
+}
+
+void TAboutBoxTest::linkIsDrawnInTheDialogsFont()
+{
+    const QFontInfo linkFont(link()->font());
+    const QFontInfo dialogFont(m_box->font());
+    QCOMPARE(linkFont.pixelSize(), 11);
+    QCOMPARE(linkFont.pixelSize(), dialogFont.pixelSize());
+    QCOMPARE(linkFont.family(), dialogFont.family());
+    QVERIFY(linkFont.underline());
+    QCOMPARE(link()->cursor().shape(), Qt::PointingHandCursor);
+    // Descenders included: the text fits the label's height.
+    QVERIFY(link()->fontMetrics().height() <= link()->height());
+    QCOMPARE(link()->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+}
+
+void TAboutBoxTest::linkOpensProductPageAndBoxStaysOpen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << QStringLiteral("click");
+    QTest::newRow("Tab, then Space") << QStringLiteral("space");
+    QTest::newRow("Tab, then Enter") << QStringLiteral("enter");
+    QTest::newRow("screen reader's press action") << QStringLiteral("press");
 }
 
 void TAboutBoxTest::linkOpensProductPageAndBoxStaysOpen()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
-    QCOMPARE(link()->text(), quillmoor::TAboutBox::ProductPage.toString());
-    QCOMPARE(link()->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(link()->font().underline());
+    QFETCH(QString, how);
+    installOpener(0);
+    QSignalSpy opened(m_box->findChild<quillmoor::WebPageOpener*>(),
+                      &quillmoor::WebPageOpener::opened);
 
-    clickLink();
-    QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://quillmoor.example.org/"))});
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(link(), Qt::LeftButton, {}, link()->rect().center());
+    } else if (how == QLatin1String("press")) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link());
+        QVERIFY(accessible->actionInterface() != nullptr);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QVERIFY(ok()->hasFocus());
+        QTest::keyClick(m_box, Qt::Key_Tab);
+        QVERIFY(link()->hasFocus());
+        QTest::keyClick(link(), how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(openedAddress(), QByteArray("https://quillmoor.example.org/"));
     QVERIFY(m_box->isVisible());
+    QVERIFY(visibleMessageBoxes().isEmpty());
+}
+
+void TAboutBoxTest::failedOpenShowsOneMessageAndBoxStaysOpen_data()
+{
+    QTest::addColumn<bool>("openerInstalled");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no browser set up: xdg-open ends with status 3")
+        << true << QStringLiteral("xdg-open found no program set up to open web pages.");
+    QTest::newRow("no xdg-open at all")
+        << false
+        << QStringLiteral("xdg-open, which opens web pages on this desktop, could not be started.");
 }
 
 void TAboutBoxTest::failedOpenShowsOneMessageAndBoxStaysOpen()
 {
-    // A handler that cannot be called makes the open fail, as a desktop without a browser does.
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "noSuchSlot");
+    QFETCH(bool, openerInstalled);
+    QFETCH(QString, reason);
+    if (openerInstalled) {
+        installOpener(3);
+    }
 
-    int messageBoxes = -1;
-    QString message;
-    QTimer::singleShot(0, this, [&] {
-        const auto boxes = QApplication::topLevelWidgets();
-        messageBoxes = 0;
-        for (QWidget* widget : boxes) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                ++messageBoxes;
-                message = box->text();
-            }
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            box->accept();
-        }
-    });
-    clickLink();
-    QCOMPARE(messageBoxes, 1);
-    QVERIFY(message.contains(quillmoor::TAboutBox::ProductPage.toString()));
+    QTest::mouseClick(link(), Qt::LeftButton, {}, link()->rect().center());
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    QMessageBox* message = visibleMessageBoxes().front();
+    QCOMPARE(message->text(),
+             QStringLiteral("Could not open https://quillmoor.example.org/: ") + reason);
+    QCOMPARE(message->icon(), QMessageBox::Critical);
+
+    message->accept();
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
     QVERIFY(m_box->isVisible());
-    QCOMPARE(m_box->result(), int(QDialog::Rejected));
 }
 
 void TAboutBoxTest::enterPressesOk()
 {
+    QSignalSpy accepted(m_box, &QDialog::accepted);
     QTest::keyClick(m_box, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
     QVERIFY(!m_box->isVisible());
     QCOMPARE(m_box->result(), int(QDialog::Accepted));
 }
 
-void TAboutBoxTest::boxHasFixedSize()
+void TAboutBoxTest::boxIsCentredOnTheScreen()
 {
     QCOMPARE(m_box->size(), QSize(298, 213));
     QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
     QCOMPARE(m_box->windowTitle(), QStringLiteral("About"));
+
+    const QPoint screenCentre = m_box->screen()->availableGeometry().center();
+    QVERIFY((m_box->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+    QVERIFY(!m_box->frameGeometry().contains(m_mainWindow.geometry().center()));
+
+    // And again when it is shown the next time, wherever it was moved to.
+    m_box->hide();
+    m_box->move(0, 0);
+    m_box->show();
+    QVERIFY((m_box->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+}
+
+void TAboutBoxTest::linkStaysLegibleOnADarkPalette_data()
+{
+    QTest::addColumn<QColor>("paletteLink");
+    QTest::addColumn<bool>("paletteLinkKept");
+    QTest::newRow("palette's link colour legible") << QColor(0x3d, 0xae, 0xe9) << true;
+    QTest::newRow("palette's link colour too dark too") << QColor(0x1d, 0x99, 0xf3) << false;
+}
+
+void TAboutBoxTest::linkStaysLegibleOnADarkPalette()
+{
+    QFETCH(QColor, paletteLink);
+    QFETCH(bool, paletteLinkKept);
+    QPalette dark = m_box->palette();
+    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Link, paletteLink);
+    m_box->setPalette(dark);
+
+    const QColor drawn = link()->palette().color(QPalette::WindowText);
+    QVERIFY2(quillmoor::contrastRatio(drawn, dark.color(QPalette::Window)) >= 4.5,
+             qPrintable(drawn.name()));
+    QCOMPARE(drawn == paletteLink, paletteLinkKept);
 }
 
 QTEST_MAIN(TAboutBoxTest)

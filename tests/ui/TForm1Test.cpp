@@ -1,18 +1,19 @@
-#include "AddressList.h"
-#include "InMemoryWindowState.h"
-#include "SnippetGenerator.h"
+#include "Colours.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -29,13 +30,25 @@ private slots:
     void init();
     void cleanup();
 
+    void layoutMatchesTheDesign_data();
+    void layoutMatchesTheDesign();
+    void tabVisitsTheControlsInOrder();
+    void controlsAreNamedForAssistiveTechnology_data();
+    void controlsAreNamedForAssistiveTechnology();
+    void attributionReadsFromItsLeftEdge();
+    void aboutMenuUsesTheMenuBarsFont();
+    void titleStaysLegibleOnADarkPalette();
     void enterAddsAddress_data();
     void enterAddsAddress();
     void otherKeysOnlyEdit();
     void refusedAddressStaysInField_data();
     void refusedAddressStaysInField();
+    void duplicateIsRefusedAndFieldEmptied();
+    void buttonPressGivesTheFieldBackTheCursor_data();
+    void buttonPressGivesTheFieldBackTheCursor();
     void removeDeletesOnlyTheSelectedEntry();
-    void scrambleFillsPaneWithTheCoresText();
+    void scrambleFillsPaneWithTheText();
+    void secondScrambleContinuesTheFalseAddresses();
     void selectAllAndCopyPutExactTextOnClipboard();
     void selectAllOnEmptyPaneChangesNothing();
     void rightClickOpensPopupWithSelectAllAboveCopy();
@@ -73,6 +86,15 @@ private:
         QTest::keyClick(email(), key, modifiers);
     }
 
+    static QString golden(const char* name)
+    {
+        QFile file(QStringLiteral(QUILLMOOR_GOLDEN_DIR "/") + QString::fromLatin1(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qFatal("missing golden file %s", name);
+        }
+        return QString::fromLatin1(file.readAll());
+    }
+
     QStringList entries()
     {
         QStringList texts;
@@ -96,6 +118,132 @@ void TForm1Test::cleanup()
 {
     delete m_form;
     m_form = nullptr;
+}
+
+// The window's design: every control with its kind, place and size in the client area, and its
+// text. A label whose caption does not fit in the stand-in font grows to the right.
+void TForm1Test::layoutMatchesTheDesign_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("mayGrow");
+
+    const auto row = [](const char* name, const char* kind, QRect geometry, const char* text,
+                        bool mayGrow = false) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << geometry << QString::fromLatin1(text)
+                            << mayGrow;
+    };
+    row("Label1", "QLabel", {8, 11, 28, 13}, "Email:", true);
+    row("Email", "QLineEdit", {40, 8, 201, 21}, "");
+    row("Add", "QPushButton", {248, 9, 35, 17}, "Add");
+    row("ListBox1", "QListWidget", {8, 32, 281, 105}, "");
+    row("Button1", "QPushButton", {8, 140, 137, 25}, "Remove selected address");
+    row("Generate", "QPushButton", {152, 140, 137, 25}, "Scramble addresses");
+    row("Output", "QPlainTextEdit", {8, 168, 281, 129}, "");
+    row("CheckBox1", "QCheckBox", {8, 304, 281, 17},
+        "In addition, generate a list of false email addresses");
+    row("Label3", "QLabel", {8, 322, 246, 38}, "Quillmoor");
+    row("Label2", "QLabel", {200, 363, 91, 13}, "by Fenwright");
+}
+
+void TForm1Test::layoutMatchesTheDesign()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, mayGrow);
+
+    auto* widget = control<QWidget>(QTest::currentDataTag());
+    QVERIFY(widget->inherits(qPrintable(kind)));
+    QCOMPARE(widget->parentWidget(), m_form->centralWidget());
+    if (mayGrow) {
+        QCOMPARE(widget->x(), geometry.x());
+        QCOMPARE(widget->y(), geometry.y());
+        QCOMPARE(widget->height(), geometry.height());
+        QVERIFY(widget->width() >= geometry.width());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        shown = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        shown = button->text();
+    } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        shown = field->text();
+    }
+    QCOMPARE(shown, text);
+}
+
+void TForm1Test::tabVisitsTheControlsInOrder()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    list()->setFocus();
+    QStringList visited;
+    for (int press = 0; press < 8; ++press) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"ListBox1", "Email", "Add", "Output", "Button1", "Generate",
+                                   "CheckBox1", "ListBox1"}));
+}
+
+void TForm1Test::controlsAreNamedForAssistiveTechnology_data()
+{
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Email") << QAccessible::EditableText << QStringLiteral("Email:");
+    QTest::newRow("Add") << QAccessible::Button << QStringLiteral("Add");
+    QTest::newRow("ListBox1") << QAccessible::List << QStringLiteral("Addresses");
+    QTest::newRow("Button1") << QAccessible::Button << QStringLiteral("Remove selected address");
+    QTest::newRow("Generate") << QAccessible::Button << QStringLiteral("Scramble addresses");
+    QTest::newRow("Output") << QAccessible::EditableText << QStringLiteral("Generated text");
+    QTest::newRow("CheckBox1") << QAccessible::CheckBox
+                               << QStringLiteral(
+                                      "In addition, generate a list of false email addresses");
+}
+
+void TForm1Test::controlsAreNamedForAssistiveTechnology()
+{
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(control<QWidget>(QTest::currentDataTag()));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TForm1Test::attributionReadsFromItsLeftEdge()
+{
+    auto* attribution = control<QLabel>("Label2");
+    QVERIFY(attribution->alignment() & Qt::AlignLeft);
+}
+
+void TForm1Test::aboutMenuUsesTheMenuBarsFont()
+{
+    const QFontInfo menu(control<QMenu>("About1")->font());
+    const QFontInfo bar(control<QMenuBar>("MainMenu1")->font());
+    QCOMPARE(menu.family(), bar.family());
+    QCOMPARE(menu.pixelSize(), bar.pixelSize());
+    QCOMPARE(menu.pixelSize(), 11);
+}
+
+void TForm1Test::titleStaysLegibleOnADarkPalette()
+{
+    auto* title = control<QLabel>("Label3");
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+
+    QPalette dark = m_form->palette();
+    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    m_form->setPalette(dark);
+    const QColor drawn = title->palette().color(QPalette::WindowText);
+    QVERIFY2(quillmoor::contrastRatio(drawn, dark.color(QPalette::Window)) >= 4.5,
+             qPrintable(drawn.name()));
+    // Still a navy: blue above red and green.
+    QVERIFY(drawn.blue() > drawn.red() && drawn.blue() > drawn.green());
 }
 
 void TForm1Test::enterAddsAddress_data()
@@ -158,6 +306,38 @@ void TForm1Test::refusedAddressStaysInField()
     QCOMPARE(output()->toPlainText(), QString());
 }
 
+void TForm1Test::duplicateIsRefusedAndFieldEmptied()
+{
+    type(QStringLiteral("jane.doe@example.org"));
+    type(QStringLiteral("jane.doe@example.org"));
+    QCOMPARE(entries(), QStringList{QStringLiteral("jane.doe@example.org")});
+    QCOMPARE(email()->text(), QString());
+    // Another letter case is another address.
+    type(QStringLiteral("Jane.Doe@example.org"));
+    QCOMPARE(entries().size(), 2);
+}
+
+void TForm1Test::buttonPressGivesTheFieldBackTheCursor_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Add") << QStringLiteral("Add");
+    QTest::newRow("Scramble addresses") << QStringLiteral("Generate");
+}
+
+void TForm1Test::buttonPressGivesTheFieldBackTheCursor()
+{
+    QFETCH(QString, button);
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    typeText(QStringLiteral("jane.doe@example.org"));
+    QTest::mouseClick(control<QPushButton>(qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), email());
+
+    // The next key types into the field instead of pressing the button again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(email()->text(), QStringLiteral(" "));
+    QCOMPARE(entries(), QStringList{QStringLiteral("jane.doe@example.org")});
+}
+
 void TForm1Test::removeDeletesOnlyTheSelectedEntry()
 {
     type(QStringLiteral("a@example.com"));
@@ -179,25 +359,42 @@ void TForm1Test::removeDeletesOnlyTheSelectedEntry()
     QCOMPARE(list()->count(), 2);
 }
 
-void TForm1Test::scrambleFillsPaneWithTheCoresText()
+void TForm1Test::scrambleFillsPaneWithTheText()
 {
-    quillmoor::InMemoryWindowState reference;
-    quillmoor::SnippetGenerator referenceGenerator;
-    reference.setFalseAddressesWanted(true);
-    reference.setEmail("jane.doe@example.org");
-    quillmoor::AddClick(reference);
-    reference.setEmail("\"j\xE4ne doe\"@example.com");
-    referenceGenerator.GenerateClick(reference);
-
-    type(QStringLiteral("jane.doe@example.org"));
-    typeText(QStringLiteral("\"j\u00e4ne doe\"@example.com"));
+    type(QStringLiteral("abc@example.com"));
+    type(QStringLiteral("Mixed_Case-9@sub.example.co.uk"));
+    typeText(QStringLiteral("a~#@c.com"));
     control<QCheckBox>("CheckBox1")->click();
     QTest::mouseClick(control<QPushButton>("Generate"), Qt::LeftButton);
 
+    const QString expected = golden("three-addresses-with-false-addresses.txt");
     QCOMPARE(email()->text(), QString());
-    QCOMPARE(m_form->output(), reference.output());
-    QCOMPARE(output()->toPlainText(), QString::fromStdString(reference.output())
-                                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(QString::fromStdString(m_form->output()), expected);
+    QCOMPARE(output()->toPlainText(),
+             QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TForm1Test::secondScrambleContinuesTheFalseAddresses()
+{
+    type(QStringLiteral("abc@example.com"));
+    auto* generate = control<QPushButton>("Generate");
+    control<QCheckBox>("CheckBox1")->click();
+    QTest::mouseClick(generate, Qt::LeftButton);
+    const QString first = output()->toPlainText();
+    QTest::mouseClick(generate, Qt::LeftButton);
+    const QString second = output()->toPlainText();
+
+    const QString falseBlock = QStringLiteral("<!-- Below is a list of false email addresses\n");
+    QVERIFY(first.contains(falseBlock + QStringLiteral("abSmrGukx0@f3eQdsUwMu.com\n")));
+    QVERIFY(first.endsWith(QStringLiteral("\naCAMmUPE4N@KlxU6SJsAg.com\n-->")));
+    // The second block starts with the 27th address of the sequence.
+    QVERIFY(second.contains(falseBlock + QStringLiteral("vw0AVGK_wf@yrVoye657n.com\n")));
+    QCOMPARE(second.left(second.indexOf(falseBlock)), first.left(first.indexOf(falseBlock)));
+
+    control<QCheckBox>("CheckBox1")->click();
+    QTest::mouseClick(generate, Qt::LeftButton);
+    QVERIFY(output()->toPlainText().endsWith(QStringLiteral("//-->\n</script>\n")));
+    QVERIFY(!output()->toPlainText().contains(falseBlock));
 }
 
 void TForm1Test::selectAllAndCopyPutExactTextOnClipboard()
