@@ -1,18 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace quillmoor::cli {
 
-// What the arguments ask for. An empty address list means: read the addresses from standard
-// input.
+// What the arguments ask for. An address "-" stands for the lines of standard input; an empty
+// address list means the same.
 struct CommandLine
 {
     enum class Action { Scramble, ShowHelp, ShowVersion, UsageError };
 
     Action action = Action::Scramble;
     bool falseAddresses = false;
+    std::optional<std::string> outputPath;
     std::vector<std::string> addresses;
     std::string usageError;
 };

@@ -92,10 +92,10 @@ bool endsWithTopLevelDomain(std::string_view text)
 
 } // namespace
 
-bool CheckEmail(std::string_view address)
+EmailFault FindEmailFault(std::string_view address)
 {
     if (startsWithDotOrAt(address)) {
-        return false;
+        return EmailFault::StartsWithDotOrAt;
     }
     const std::string_view domain = domainPart(address);
 
@@ -110,9 +110,49 @@ bool CheckEmail(std::string_view address)
         checked = quotedStandIn;
     }
 
-    return hasOnlyAddressCharacters(checked) && !hasCharacterBarredFromDomain(domain) &&
-           hasExactlyOneAt(checked) && !hasDotBesideAtOrDoubleDot(checked) &&
-           endsWithTopLevelDomain(checked);
+    if (!hasOnlyAddressCharacters(checked)) {
+        return EmailFault::CharacterNotAllowed;
+    }
+    if (hasCharacterBarredFromDomain(domain)) {
+        return EmailFault::CharacterBarredFromDomain;
+    }
+    if (!hasExactlyOneAt(checked)) {
+        return EmailFault::NotExactlyOneAt;
+    }
+    if (hasDotBesideAtOrDoubleDot(checked)) {
+        return EmailFault::DotBesideAtOrDoubleDot;
+    }
+    if (!endsWithTopLevelDomain(checked)) {
+        return EmailFault::NoTopLevelDomain;
+    }
+    return EmailFault::None;
+}
+
+bool CheckEmail(std::string_view address)
+{
+    return FindEmailFault(address) == EmailFault::None;
+}
+
+std::string_view describeEmailFault(EmailFault fault)
+{
+    switch (fault) {
+    case EmailFault::None:
+        break;
+    case EmailFault::StartsWithDotOrAt:
+        return "an address must not start with \".\" or \"@\"";
+    case EmailFault::CharacterNotAllowed:
+        return "outside double quotes only the letters A to Z, digits, \".\", \"_\", \"-\", \"~\", "
+               "\"#\" and one \"@\" may stand";
+    case EmailFault::CharacterBarredFromDomain:
+        return "the domain must not hold \"_\", \"~\" or \"#\"";
+    case EmailFault::NotExactlyOneAt:
+        return "an address needs exactly one \"@\" outside double quotes";
+    case EmailFault::DotBesideAtOrDoubleDot:
+        return "a dot must not stand next to \"@\" or to another dot";
+    case EmailFault::NoTopLevelDomain:
+        return "the top-level domain must be 2 to 4 letters after a dot at the end";
+    }
+    return "";
 }
 
 } // namespace quillmoor

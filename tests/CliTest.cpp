@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace quillmoor {
 namespace {
@@ -72,8 +78,13 @@ TEST(CliTest, NamesRefusedAddressesAndStillWritesTheRest)
         runCli({}, "not an address\njane.doe@example.org\n jane.doe@example.org\n");
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.standardOutput, testing::readGolden("one-address.txt"));
-    EXPECT_EQ(result.standardError, "quillmoor-cli: refused: not an address\n"
-                                    "quillmoor-cli: refused:  jane.doe@example.org\n");
+    EXPECT_EQ(
+        result.standardError,
+        "quillmoor-cli: <stdin>:1: refused: not an address (outside double quotes only the "
+        "letters A to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand)\n"
+        "quillmoor-cli: <stdin>:3: refused:  jane.doe@example.org (outside double quotes "
+        "only the letters A to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may "
+        "stand)\n");
 }
 
 TEST(CliTest, NothingAcceptedWritesNothing)
@@ -81,7 +92,8 @@ TEST(CliTest, NothingAcceptedWritesNothing)
     const ProcessResult result = runCli({"a@b"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.standardOutput, "");
-    EXPECT_EQ(result.standardError, "quillmoor-cli: refused: a@b\n");
+    EXPECT_EQ(result.standardError, "quillmoor-cli: refused: a@b (the top-level domain must be 2 "
+                                    "to 4 letters after a dot at the end)\n");
 }
 
 TEST(CliTest, DecodesUtf8ToLatin1AndRefusesWhatLatin1CannotHold)
@@ -96,8 +108,11 @@ TEST(CliTest, DecodesUtf8ToLatin1AndRefusesWhatLatin1CannotHold)
                                          "\"\r\n"),
               std::string::npos);
     EXPECT_EQ(countOf(result.standardOutput, "unScramble("), 2u + 1u);
-    EXPECT_EQ(result.standardError, "quillmoor-cli: refused: " + euroQuoted +
-                                        "\nquillmoor-cli: refused: " + notUtf8 + "\n");
+    const std::string notLatin1 = " (only Latin-1 characters can be scrambled, and this holds "
+                                  "another character or bytes that are not UTF-8)\n";
+    EXPECT_EQ(result.standardError, "quillmoor-cli: refused: " + euroQuoted + notLatin1 +
+                                        "quillmoor-cli: refused: \"j\\xe4ne\"@example.com" +
+                                        notLatin1);
 }
 
 TEST(CliTest, DoubleDashEndsOptions)
@@ -105,7 +120,8 @@ TEST(CliTest, DoubleDashEndsOptions)
     const ProcessResult result = runCli({"--", "-jane@example.com", "--false-addresses"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(countOf(result.standardOutput, "Email me!"), 1u);
-    EXPECT_EQ(result.standardError, "quillmoor-cli: refused: --false-addresses\n");
+    EXPECT_EQ(result.standardError, "quillmoor-cli: refused: --false-addresses (an address needs "
+                                    "exactly one \"@\" outside double quotes)\n");
 }
 
 struct UsageErrorCase
@@ -133,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageErrorCase{"UnknownLongOption", {"--frobnicate"}, "unrecognized option '--frobnicate'"},
         UsageErrorCase{"UnknownShortOption", {"-x"}, "invalid option -- 'x'"},
+        UsageErrorCase{
+            "OutputWithoutFile", {"a@example.com", "-o"}, "option requires an argument -- 'o'"},
+        UsageErrorCase{"LongOutputWithoutFile",
+                       {"a@example.com", "--output"},
+                       "option '--output' requires an argument"},
+        UsageErrorCase{"EscapeInOption", {"--\x1b[2J"}, "unrecognized option '--\\x1b[2J'"},
         UsageErrorCase{"AddressLookingLikeOption",
                        {"a@example.com", "-jane@example.com"},
                        "invalid option -- 'j'"}),
@@ -143,12 +165,181 @@ TEST(CliTest, HelpAndVersionGoToStandardOutput)
     const ProcessResult help = runCli({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_TRUE(help.standardOutput.starts_with(
-        "Usage: quillmoor-cli [--false-addresses] [--] [ADDRESS...]\n"));
+        "Usage: quillmoor-cli [--false-addresses] [-o FILE] [--] [ADDRESS...]\n"));
+    EXPECT_TRUE(help.standardOutput.ends_with("\nHome page: <https://quillmoor.example.org/>\n"));
     EXPECT_EQ(help.standardError, "");
 
     const ProcessResult version = runCli({"--version"});
     EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(version.standardOutput, "quillmoor-cli 1.0.1.1\n");
+    EXPECT_EQ(version.standardOutput, "quillmoor-cli 1.0.1.1\n"
+                                      "Copyright (C) 2026 Fenwright\n"
+                                      "License: MIT <https://opensource.org/license/mit>\n");
+}
+
+struct EscapedRefusalCase
+{
+    const char* name;
+    std::string typed;
+    std::string shown;
+};
+
+class CliRefusalEscapeTest : public ::testing::TestWithParam<EscapedRefusalCase>
+{
+};
+
+// No input can break the line of a refusal or send a terminal sequence.
+TEST_P(CliRefusalEscapeTest, ShowsTheAddressOnOneLine)
+{
+    const ProcessResult result = runCli({"--", GetParam().typed});
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string prefix = "quillmoor-cli: refused: " + GetParam().shown + " (";
+    EXPECT_TRUE(result.standardError.starts_with(prefix)) << result.standardError;
+    EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1);
+    EXPECT_EQ(result.standardError.find('\x1b'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, CliRefusalEscapeTest,
+    ::testing::Values(EscapedRefusalCase{"Tab", "a\tb@example.com", "a\\tb@example.com"},
+                      EscapedRefusalCase{"LineFeed", "a@example.com\nx", "a@example.com\\nx"},
+                      EscapedRefusalCase{"CarriageReturn", "a\r@example.com", "a\\r@example.com"},
+                      EscapedRefusalCase{"Escape", "\x1b[2Ja@example.com", "\\x1b[2Ja@example.com"},
+                      EscapedRefusalCase{"Delete", "a\x7f@example.com", "a\\x7f@example.com"},
+                      EscapedRefusalCase{"C1ControlInUtf8", "a\xc2\x9b@example.com",
+                                         "a\\xc2\\x9b@example.com"},
+                      EscapedRefusalCase{"ByteNotUtf8", "a\xff@example.com", "a\\xff@example.com"},
+                      EscapedRefusalCase{"Backslash", "a\\b@example.com", "a\\\\b@example.com"},
+                      EscapedRefusalCase{"PrintableUtf8Kept", "\xe2\x82\xac@example.com",
+                                         "\xe2\x82\xac@example.com"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliTest, DashReadsStandardInputAmongTheArguments)
+{
+    const ProcessResult result = runCli({"abc@example.com", "-", "a~#@c.com", "--false-addresses"},
+                                        "Mixed_Case-9@sub.example.co.uk\nabc@example.com\n");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput,
+              testing::readGolden("three-addresses-with-false-addresses.txt"));
+}
+
+struct NoAddressCase
+{
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+};
+
+class CliNoAddressTest : public ::testing::TestWithParam<NoAddressCase>
+{
+};
+
+// An unset variable or an empty file must not pass for an empty contact block.
+TEST_P(CliNoAddressTest, IsAnError)
+{
+    const ProcessResult result = runCli(GetParam().arguments, GetParam().input);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_EQ(result.standardError, "quillmoor-cli: no address given\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CliNoAddressTest,
+                         ::testing::Values(NoAddressCase{"EmptyInput", {}, ""},
+                                           NoAddressCase{"BlankLines", {}, "\n\r\n\n"},
+                                           NoAddressCase{"EmptyArgument", {""}, "a@example.com\n"},
+                                           NoAddressCase{
+                                               "DashOnEmptyInput", {"--false-addresses", "-"}, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CliOutputFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        directory = std::filesystem::temp_directory_path() /
+                    ("quillmoor-cli-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(directory);
+        target = directory / "contact.html";
+        writeFile(target, "the page's old contact block");
+        std::filesystem::permissions(target, std::filesystem::perms(0644));
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    static void writeFile(const std::filesystem::path& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string readFile(const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    // Nothing but the target (and what a test put there itself) is left in the folder.
+    std::vector<std::string> filesInDirectory() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::filesystem::path directory;
+    std::filesystem::path target;
+};
+
+TEST_F(CliOutputFileTest, ReplacesTheFileWhenEveryAddressWasAccepted)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-o", target.string(), "jane.doe@example.org"},
+          std::vector<std::string>{"jane.doe@example.org", "--output=" + target.string()}}) {
+        writeFile(target, "old");
+        const ProcessResult result = runCli(arguments);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.standardOutput, "");
+        EXPECT_EQ(readFile(target), testing::readGolden("one-address.txt"));
+    }
+    // The page keeps permissions a web server can read.
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0644));
+    EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"contact.html"});
+}
+
+TEST_F(CliOutputFileTest, LeavesTheFileAsItWasWhenAnAddressIsRefused)
+{
+    const ProcessResult result =
+        runCli({"--output", target.string(), "jane.doe@example.org", "jane@exmaple"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(readFile(target), "the page's old contact block");
+    EXPECT_NE(result.standardError.find("refused: jane@exmaple"), std::string::npos);
+    EXPECT_NE(result.standardError.find(target.string() + " left as it was"), std::string::npos);
+    EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"contact.html"});
+}
+
+TEST_F(CliOutputFileTest, LeavesTheFileAsItWasWhenThereIsNoAddress)
+{
+    const ProcessResult result = runCli({"-o", target.string()}, "");
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(readFile(target), "the page's old contact block");
+}
+
+TEST_F(CliOutputFileTest, ReplacesTheFileALinkPointsToAndKeepsTheLink)
+{
+    const auto link = directory / "link.html";
+    std::filesystem::create_symlink(target, link);
+    const ProcessResult result = runCli({"-o", link.string(), "jane.doe@example.org"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(target), testing::readGolden("one-address.txt"));
+}
+
+TEST_F(CliOutputFileTest, ReportsAFolderThatDoesNotExist)
+{
+    const auto missing = directory / "no-such-folder" / "contact.html";
+    const ProcessResult result = runCli({"-o", missing.string(), "jane.doe@example.org"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: cannot write " + missing.string() + ": No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST(CliTest, HandlesManyAddressesAndAVeryLongOne)

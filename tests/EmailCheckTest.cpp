@@ -85,6 +85,45 @@ const AddressCase TypedAddresses[] = {
 INSTANTIATE_TEST_SUITE_P(TypedAddresses, CheckEmailTest, ::testing::ValuesIn(TypedAddresses),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct FaultCase
+{
+    const char* name;
+    std::string address;
+    EmailFault fault;
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& row)
+{
+    return out << row.name;
+}
+
+class FindEmailFaultTest : public ::testing::TestWithParam<FaultCase>
+{
+};
+
+// The first rule broken is the one named, in the order the rules are checked.
+TEST_P(FindEmailFaultTest, NamesTheFirstRuleBroken)
+{
+    EXPECT_EQ(FindEmailFault(GetParam().address), GetParam().fault) << GetParam().address;
+    EXPECT_EQ(describeEmailFault(GetParam().fault).empty(), GetParam().fault == EmailFault::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FindEmailFaultTest,
+    ::testing::Values(
+        FaultCase{"Accepted", "jane@example.org", EmailFault::None},
+        FaultCase{"StartsWithDot", ".jane@example.org", EmailFault::StartsWithDotOrAt},
+        FaultCase{"StartsWithAtBeforeAnythingElse", "@ x", EmailFault::StartsWithDotOrAt},
+        FaultCase{"Space", "jane doe@example.org", EmailFault::CharacterNotAllowed},
+        FaultCase{"SpaceAndNoTopLevel", "jane doe@localhost", EmailFault::CharacterNotAllowed},
+        FaultCase{"UnderscoreInDomain", "jane@exa_mple.org", EmailFault::CharacterBarredFromDomain},
+        FaultCase{"TwoAtSigns", "jane@home@example.org", EmailFault::NotExactlyOneAt},
+        FaultCase{"NoAtSign", "jane.example.org", EmailFault::NotExactlyOneAt},
+        FaultCase{"DotBeforeAt", "jane.@example.org", EmailFault::DotBesideAtOrDoubleDot},
+        FaultCase{"TopLevelTooLong", "jane@example.museum", EmailFault::NoTopLevelDomain},
+        FaultCase{"QuotedButNoTopLevel", "\"jane doe\"@localhost", EmailFault::NoTopLevelDomain}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A pasted page of text must be judged in one pass, without deep recursion.
 TEST(CheckEmailLongInput, JudgesTenMegabytesWithoutCrashing)
 {
