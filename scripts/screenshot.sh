@@ -1,24 +1,23 @@
 #!/usr/bin/env bash
 # Remakes docs/screenshot.png: the window under a virtual X server, with two addresses listed
-# and the text generated, as a person sees it after a minute's use.
+# and the text generated, as a person sees it after a minute's use. xvfb-run picks a display
+# that no other program holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${GUI_PACKAGES[@]}" xvfb xdotool imagemagick
+ensure_packages "${BUILD_PACKAGES[@]}" "${GUI_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick
 
 cmake --preset release >/dev/null
 cmake --build --preset release
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
-xvfb=$!
-trap 'kill "$program" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+if [ -z "${QUILLMOOR_IN_XVFB:-}" ]; then
+    exec env QUILLMOOR_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" "$0" "$@"
+fi
 
 build/release/app/quillmoor &
 program=$!
+trap 'kill "$program" 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --name '^Quillmoor$' | head -n 1)
 sleep 0.5
 

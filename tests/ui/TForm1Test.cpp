@@ -50,6 +50,7 @@ private slots:
     void scrambleFillsPaneWithTheText();
     void secondScrambleContinuesTheFalseAddresses();
     void selectAllAndCopyPutExactTextOnClipboard();
+    void keyboardSelectsAndCopiesTheText();
     void selectAllOnEmptyPaneChangesNothing();
     void rightClickOpensPopupWithSelectAllAboveCopy();
     void paneRejectsTyping();
@@ -417,6 +418,26 @@ void TForm1Test::selectAllAndCopyPutExactTextOnClipboard()
     action("Copy1")->trigger();
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("Links people can click to email you: -->\r\n"));
+}
+
+void TForm1Test::keyboardSelectsAndCopiesTheText()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    type(QStringLiteral("jane.doe@example.org"));
+    QTest::mouseClick(control<QPushButton>("Generate"), Qt::LeftButton);
+    QApplication::clipboard()->clear();
+
+    output()->setFocus();
+    QTest::keyClick(output(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(output(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), golden("one-address.txt"));
+
+    // The Menu key reaches the focused control as a context menu request from the keyboard.
+    const QPoint caret = output()->cursorRect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, caret, output()->mapToGlobal(caret));
+    QApplication::sendEvent(output(), &menuKey);
+    QTRY_VERIFY(popup()->isVisible());
+    popup()->close();
 }
 
 void TForm1Test::selectAllOnEmptyPaneChangesNothing()
