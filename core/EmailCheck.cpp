@@ -1,5 +1,6 @@
 #include "EmailCheck.h"
 
+#include <array>
 #include <string>
 
 namespace quillmoor {
@@ -9,17 +10,17 @@ constexpr char At = '@';
 constexpr char Dot = '.';
 constexpr char Quote = '"';
 
-bool isLetter(char c)
+constexpr bool isLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool isDigit(char c)
+constexpr bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-bool isAddressCharacter(char c)
+constexpr bool isAddressCharacter(char c)
 {
     return isLetter(c) || isDigit(c) || c == Dot || c == At || c == '_' || c == '-' || c == '~' ||
            c == '#';
@@ -90,10 +91,88 @@ bool endsWithTopLevelDomain(std::string_view text)
            text[text.size() - 1 - letters] == Dot;
 }
 
+// What the one-pass check needs to know of a character. Letters, digits and "-" are Plain: they
+// may stand anywhere outside a quoted local part, and most characters of an address are such.
+enum CharacterClass : unsigned char {
+    NotAllowed,
+    Plain,
+    DotCharacter,
+    AtCharacter,
+    BarredFromDomain,
+};
+
+constexpr std::array<unsigned char, 256> buildCharacterClasses()
+{
+    std::array<unsigned char, 256> classes{};
+    for (unsigned c = 0; c < classes.size(); ++c) {
+        if (isAddressCharacter(static_cast<char>(c))) {
+            classes[c] = Plain;
+        }
+    }
+    classes['.'] = DotCharacter;
+    classes['@'] = AtCharacter;
+    for (const unsigned char c : {'_', '~', '#'}) {
+        classes[c] = BarredFromDomain;
+    }
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> CharacterClasses = buildCharacterClasses();
+
+unsigned char classOf(char c)
+{
+    return CharacterClasses[static_cast<unsigned char>(c)];
+}
+
+// All the rules in one pass, for an address without a quoted local part, which is nearly every
+// address typed. True only where every rule passes; anything else goes through the rules one by
+// one, which say which rule failed.
+bool passesEveryRuleInOnePass(std::string_view address)
+{
+    if (address.empty() || classOf(address.front()) == DotCharacter ||
+        classOf(address.front()) == AtCharacter) {
+        return false;
+    }
+    std::size_t atSigns = 0;
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const unsigned char here = classOf(address[i]);
+        if (here == Plain) [[likely]] {
+            continue;
+        }
+        switch (here) {
+        case Plain:
+            break;
+        case NotAllowed:
+            return false;
+        case DotCharacter:
+            // Not the first character, which was checked above.
+            if (classOf(address[i - 1]) == DotCharacter || classOf(address[i - 1]) == AtCharacter) {
+                return false;
+            }
+            break;
+        case AtCharacter:
+            if (++atSigns > 1 || classOf(address[i - 1]) == DotCharacter) {
+                return false;
+            }
+            break;
+        case BarredFromDomain:
+            if (atSigns != 0) {
+                return false;
+            }
+            break;
+        }
+    }
+    return atSigns == 1 && endsWithTopLevelDomain(address);
+}
+
 } // namespace
 
 EmailFault FindEmailFault(std::string_view address)
 {
+    if (passesEveryRuleInOnePass(address)) {
+        return EmailFault::None;
+    }
+
     if (startsWithDotOrAt(address)) {
         return EmailFault::StartsWithDotOrAt;
     }

@@ -9,6 +9,12 @@ bool InMemoryWindowState::containsEntry(const std::string& address) const
     return m_entryIndex.contains(address);
 }
 
+std::vector<std::string_view>
+InMemoryWindowState::entryTexts(std::deque<std::string>& /*storage*/) const
+{
+    return {m_entries.begin(), m_entries.end()};
+}
+
 void InMemoryWindowState::appendEntry(const std::string& address)
 {
     m_entries.push_back(address);

@@ -20,6 +20,7 @@ public:
 
     std::size_t entryCount() const override { return m_entries.size(); }
     std::string entry(std::size_t index) const override { return m_entries.at(index); }
+    std::vector<std::string_view> entryTexts(std::deque<std::string>& storage) const override;
     bool containsEntry(const std::string& address) const override;
     void appendEntry(const std::string& address) override;
     bool hasSelectedEntry() const override { return m_selected.has_value(); }

@@ -1,14 +1,17 @@
 #include "OctalEncoder.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace quillmoor {
 namespace {
 
-// The escapes written for one character: at most five characters of four bytes each.
+// The escapes written for one character: at most five characters of four bytes each. Most are
+// one escape of three or four bytes, which a single four-byte store writes.
 struct Escape
 {
-    std::array<char, 20> text{};
+    std::array<char, MaxEscapeLength> text{};
     std::uint8_t length = 0;
 
     constexpr void append(char c) { text[length++] = c; }
@@ -91,22 +94,52 @@ constexpr std::array<Escape, 256> buildEscapes()
 
 constexpr std::array<Escape, 256> Escapes = buildEscapes();
 
+constexpr std::size_t ShortEscape = 4;
+
+// Every escape's first four bytes in the low half of a word and its length in the high half: one
+// load and one four-byte store write the escape of nearly every character. Only the
+// percent-encoded characters need more than four bytes.
+constexpr std::array<std::uint64_t, 256> buildShortEscapes()
+{
+    std::array<std::uint64_t, 256> table{};
+    for (std::size_t byte = 0; byte < Escapes.size(); ++byte) {
+        std::uint64_t entry = std::uint64_t{Escapes[byte].length} << 32;
+        for (std::size_t i = 0; i < ShortEscape; ++i) {
+            const auto c = static_cast<unsigned char>(Escapes[byte].text[i]);
+            // In the order of the bytes in memory on a little-endian machine.
+            entry |= std::uint64_t{c} << (8 * i);
+        }
+        table[byte] = entry;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint64_t, 256> ShortEscapes = buildShortEscapes();
+
 } // namespace
 
 std::string EncodeOctal(std::string_view text)
 {
-    std::string encoded;
-    encoded.reserve(text.size() * 4);
-    appendOctal(encoded, text);
+    std::string encoded(text.size() * MaxEscapeLength, '\0');
+    encoded.resize(static_cast<std::size_t>(writeOctal(encoded.data(), text) - encoded.data()));
     return encoded;
 }
 
-void appendOctal(std::string& encoded, std::string_view text)
+char* writeOctal(char* out, std::string_view text)
 {
+    static_assert(std::endian::native == std::endian::little);
     for (const char c : text) {
-        const Escape& escape = Escapes[static_cast<unsigned char>(c)];
-        encoded.append(escape.text.data(), escape.length);
+        const auto byte = static_cast<unsigned char>(c);
+        const std::uint64_t entry = ShortEscapes[byte];
+        const auto head = static_cast<std::uint32_t>(entry);
+        std::memcpy(out, &head, ShortEscape);
+        const std::size_t length = entry >> 32;
+        if (length > ShortEscape) {
+            std::memcpy(out, Escapes[byte].text.data(), MaxEscapeLength);
+        }
+        out += length;
     }
+    return out;
 }
 
 } // namespace quillmoor

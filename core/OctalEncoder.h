@@ -29,7 +29,11 @@ inline constexpr std::array<std::string_view, 69> EscapeCodes = {
 // generated script, so that the address it puts together reads back as typed.
 std::string EncodeOctal(std::string_view text);
 
-// EncodeOctal, written onto the end of encoded.
-void appendOctal(std::string& encoded, std::string_view text);
+// The most bytes that one character's escapes take.
+inline constexpr std::size_t MaxEscapeLength = 20;
+
+// EncodeOctal, written at out, which must have room for MaxEscapeLength bytes a character of
+// text (the bytes past the end of the escapes may be overwritten). Returns the end of the escapes.
+char* writeOctal(char* out, std::string_view text);
 
 } // namespace quillmoor

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quillmoor {
 
@@ -23,6 +26,9 @@ public:
 
     virtual std::size_t entryCount() const = 0;
     virtual std::string entry(std::size_t index) const = 0;
+    // Every entry, in list order, to be read without copying where the list holds 8-bit text
+    // itself; otherwise the entries are converted into storage, which the views point into.
+    virtual std::vector<std::string_view> entryTexts(std::deque<std::string>& storage) const;
     // Byte-exact and case-sensitive.
     virtual bool containsEntry(const std::string& address) const = 0;
     virtual void appendEntry(const std::string& address) = 0;
