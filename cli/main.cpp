@@ -1,33 +1,37 @@
 // quillmoor-cli: the snippet of the desktop program for scripts and site builds.
 
+#include "AddressCollector.h"
 #include "CommandLine.h"
-#include "Latin1Text.h"
+#include "Diagnostics.h"
+#include "FileDescriptorSink.h"
 #include "OutputFile.h"
 #include "TerminalText.h"
 
-#include "AddressList.h"
-#include "EmailCheck.h"
-#include "InMemoryWindowState.h"
-#include "SnippetGenerator.h"
+#include "SnippetComposer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-using quillmoor::InMemoryWindowState;
+using quillmoor::cli::AddressCollector;
 using quillmoor::cli::CommandLine;
 using quillmoor::cli::escapeForTerminal;
+using quillmoor::cli::reportLine;
 
-constexpr std::string_view ProgramName = "quillmoor-cli";
+constexpr std::string_view ProgramName = quillmoor::cli::ProgramName;
 constexpr std::string_view StandardInput = "-";
 
 constexpr int ExitAllAccepted = 0;
@@ -60,96 +64,45 @@ constexpr std::string_view VersionText = "quillmoor-cli " QUILLMOOR_VERSION "\n"
                                          "Copyright (C) 2026 Fenwright\n"
                                          "License: MIT <https://opensource.org/license/mit>\n";
 
-constexpr std::string_view NotLatin1 =
-    "only Latin-1 characters can be scrambled, and this holds another character or bytes that "
-    "are not UTF-8";
-
-// One typed address and where it came from: an argument, or a line of standard input.
-struct Typed
+// Reads the whole stream; where it is a file, into one piece of the file's size.
+bool readAll(int descriptor, std::string& text)
 {
-    std::string_view text;
-    std::size_t line = 0; // 0 for an argument
-};
-
-void reportLine(const std::string& message)
-{
-    // One write a line: standard error is unbuffered, and a list may be long.
-    std::string line{ProgramName};
-    line.append(": ").append(message).append("\n");
-    std::cerr << line;
-}
-
-void reportRefused(const Typed& typed, std::string_view reason)
-{
-    std::string message;
-    if (typed.line != 0) {
-        message = "<stdin>:" + std::to_string(typed.line) + ": ";
-    }
-    message.append("refused: ").append(escapeForTerminal(typed.text));
-    message.append(" (").append(reason).append(")");
-    reportLine(message);
-}
-
-// Types one address into the field and presses Enter, as a person would in the window.
-// Returns false when the address was refused.
-bool addAddress(InMemoryWindowState& state, const Typed& typed)
-{
-    const auto text = quillmoor::cli::latin1FromUtf8(typed.text);
-    if (!text) {
-        reportRefused(typed, NotLatin1);
-        return false;
-    }
-    const quillmoor::EmailFault fault = quillmoor::FindEmailFault(*text);
-    if (fault != quillmoor::EmailFault::None) {
-        reportRefused(typed, quillmoor::describeEmailFault(fault));
-        return false;
-    }
-    state.setEmail(*text);
-    quillmoor::AddClick(state);
-    return true;
-}
-
-bool readAll(std::FILE* stream, std::string& text)
-{
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        text.append(buffer, count);
-    }
-    return std::ferror(stream) == 0;
-}
-
-// The lines of the text without their line ends, numbered from 1; empty lines are left out.
-void appendLines(std::string_view text, std::vector<Typed>& typed)
-{
-    std::size_t number = 0;
-    while (!text.empty()) {
-        ++number;
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        const off_t position = ::lseek(descriptor, 0, SEEK_CUR);
+        if (position >= 0 && status.st_size > position) {
+            text.reserve(static_cast<std::size_t>(status.st_size - position));
         }
-        if (!line.empty()) {
-            typed.push_back({line, number});
-        }
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
-}
-
-bool writeAll(int descriptor, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
+    while (true) {
+        ssize_t count = 0;
+        if (text.size() < text.capacity()) {
+            const std::size_t used = text.size();
+            text.resize(text.capacity());
+            count = ::read(descriptor, text.data() + used, text.size() - used);
+            text.resize(used + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        } else {
+            // Full: a small read first, so that the end of a file costs no larger piece.
+            char more[1 << 16];
+            count = ::read(descriptor, more, sizeof more);
+            if (count > 0) {
+                text.append(more, static_cast<std::size_t>(count));
             }
+        }
+        if (count == 0) {
+            return true;
+        }
+        if (count < 0 && errno != EINTR) {
             return false;
         }
-        text.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+}
+
+std::size_t lineCount(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
 int failWith(const std::string& what)
@@ -160,7 +113,27 @@ int failWith(const std::string& what)
     return ExitRefusedOrFailed;
 }
 
-int writeOutputFile(const std::string& path, std::string_view text, bool allAccepted)
+// The text goes out as it is made. Nothing is written when no address was accepted.
+bool writeText(int descriptor, AddressCollector& collector, bool falseAddresses)
+{
+    if (collector.addresses().empty()) {
+        return true;
+    }
+    quillmoor::cli::FileDescriptorSink sink(descriptor);
+    quillmoor::SnippetComposer composer;
+    composer.writeSnippet(collector.addresses(), sink);
+    if (falseAddresses) {
+        composer.writeFalseAddresses(sink);
+    }
+    if (!sink.flush()) {
+        errno = sink.error();
+        return false;
+    }
+    return true;
+}
+
+int writeOutputFile(const std::string& path, AddressCollector& collector, bool falseAddresses,
+                    bool allAccepted)
 {
     const std::string shownPath = escapeForTerminal(path);
     if (!allAccepted) {
@@ -171,59 +144,46 @@ int writeOutputFile(const std::string& path, std::string_view text, bool allAcce
     if (!file) {
         return failWith("cannot write " + shownPath);
     }
-    if (!writeAll(file->descriptor(), text) || !file->commit()) {
+    if (!writeText(file->descriptor(), collector, falseAddresses) || !file->commit()) {
         return failWith("cannot write " + shownPath + ", left as it was");
     }
     return ExitAllAccepted;
 }
 
-int scramble(const CommandLine& commandLine)
+int scramble(CommandLine& commandLine)
 {
     // Standard input is read once, where the first "-" stands; the addresses are views into it.
     std::string input;
-    std::vector<Typed> typed;
-    bool inputRead = false;
-    const auto readInput = [&]() -> bool {
-        if (inputRead) {
-            return true;
-        }
-        inputRead = true;
-        if (!readAll(stdin, input)) {
-            return false;
-        }
-        appendLines(input, typed);
-        return true;
-    };
-    if (commandLine.addresses.empty() && !readInput()) {
+    const bool readsInput = commandLine.addresses.empty() ||
+                            std::find(commandLine.addresses.begin(), commandLine.addresses.end(),
+                                      StandardInput) != commandLine.addresses.end();
+    if (readsInput && !readAll(STDIN_FILENO, input)) {
         return failWith("cannot read standard input");
     }
-    for (const std::string& argument : commandLine.addresses) {
-        if (argument == StandardInput) {
-            if (!readInput()) {
-                return failWith("cannot read standard input");
-            }
-        } else if (!argument.empty()) {
-            typed.push_back({argument, 0});
+
+    AddressCollector collector(commandLine.addresses.size() + (readsInput ? lineCount(input) : 0));
+    bool allAccepted = true;
+    bool inputTaken = false;
+    if (commandLine.addresses.empty()) {
+        allAccepted = collector.addLines(input);
+    }
+    for (std::string& argument : commandLine.addresses) {
+        if (argument != StandardInput) {
+            allAccepted = collector.add(argument, 0) && allAccepted;
+        } else if (!std::exchange(inputTaken, true)) {
+            allAccepted = collector.addLines(input) && allAccepted;
         }
     }
-    if (typed.empty()) {
+    if (collector.typedCount() == 0) {
         reportLine("no address given");
         return ExitRefusedOrFailed;
     }
 
-    InMemoryWindowState state;
-    state.setFalseAddressesWanted(commandLine.falseAddresses);
-    bool allAccepted = true;
-    for (const Typed& address : typed) {
-        allAccepted = addAddress(state, address) && allAccepted;
-    }
-
-    quillmoor::SnippetGenerator generator;
-    generator.GenerateClick(state);
     if (commandLine.outputPath) {
-        return writeOutputFile(*commandLine.outputPath, state.outputText(), allAccepted);
+        return writeOutputFile(*commandLine.outputPath, collector, commandLine.falseAddresses,
+                               allAccepted);
     }
-    if (!writeAll(STDOUT_FILENO, state.outputText())) {
+    if (!writeText(STDOUT_FILENO, collector, commandLine.falseAddresses)) {
         return failWith("cannot write standard output");
     }
     return allAccepted ? ExitAllAccepted : ExitRefusedOrFailed;
@@ -234,7 +194,7 @@ int scramble(const CommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const CommandLine commandLine = quillmoor::cli::parseCommandLine(arguments);
+    CommandLine commandLine = quillmoor::cli::parseCommandLine(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
         std::cout << HelpText;

@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          "a\\xc2\\x9b@example.com"},
                       EscapedRefusalCase{"ByteNotUtf8", "a\xff@example.com", "a\\xff@example.com"},
                       EscapedRefusalCase{"Backslash", "a\\b@example.com", "a\\\\b@example.com"},
+                      EscapedRefusalCase{"Latin1LetterShownAsTyped", "\xc3\xa4@example.com",
+                                         "\xc3\xa4@example.com"},
                       EscapedRefusalCase{"PrintableUtf8Kept", "\xe2\x82\xac@example.com",
                                          "\xe2\x82\xac@example.com"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,28 @@
+#include "Diagnostics.h"
+
+#include "TerminalText.h"
+
+#include <iostream>
+
+namespace quillmoor::cli {
+
+void reportLine(const std::string& message)
+{
+    // One write a line: standard error is unbuffered, and a list may be long.
+    std::string line{ProgramName};
+    line.append(": ").append(message).append("\n");
+    std::cerr << line;
+}
+
+void reportRefused(std::size_t line, std::string_view typed, std::string_view reason)
+{
+    std::string message;
+    if (line != 0) {
+        message = "<stdin>:" + std::to_string(line) + ": ";
+    }
+    message.append("refused: ").append(escapeForTerminal(typed));
+    message.append(" (").append(reason).append(")");
+    reportLine(message);
+}
+
+} // namespace quillmoor::cli
