@@ -1,56 +1,183 @@
-// quillmoor-cli as a site build runs it: a whole process reading 100,000 addresses.
+// quillmoor-cli as a site build runs it, a whole process from an address file to a page file,
+// beside the limits measured in the same run on the same bytes: cat copying the tool's output,
+// and the floor writer (FloorWriter.cpp) writing that output with nothing checked.
+//
+// The time is the processes' CPU time (user and system), from wait4(). The counters give each
+// run's figures against cat and the floor, and the tool's peak memory beyond its input. The peak
+// is measured by GNU time: a child spawned from this large process would report this process's
+// memory as its own peak, since Linux carries the peak over through exec().
 
 #include "SampleAddresses.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fcntl.h>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <spawn.h>
+#include <map>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int AddressCount = 100'000;
+namespace fs = std::filesystem;
 
-void BM_CliProcess(benchmark::State& state)
+struct Usage
 {
-    char inputPath[] = "/tmp/quillmoor-bench-XXXXXX";
-    const int input = mkstemp(inputPath);
+    double cpuSeconds = 0;
+};
+
+double seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+// Runs program with standard input from one file and standard output to another.
+bool run(const std::vector<std::string>& command, const fs::path& input, const fs::path& output,
+         Usage& usage)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv;
+    for (const std::string& argument : command) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = -1;
+    rusage resources{};
+    const bool started =
+        posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started || wait4(child, &status, 0, &resources) != child) {
+        return false;
+    }
+    usage.cpuSeconds = seconds(resources.ru_utime) + seconds(resources.ru_stime);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The tool's peak memory in bytes, as GNU time reads it for a process of its own.
+double peakBytesOfTool(const fs::path& input, const fs::path& output)
+{
+    const fs::path report = output.parent_path() / "peak.txt";
+    Usage ignored;
+    if (!run({"/usr/bin/time", "-f", "%M", "-o", report.string(), QUILLMOOR_CLI_PATH}, input,
+             output, ignored)) {
+        return 0;
+    }
+    return std::stod(readFile(report)) * 1024;
+}
+
+// The files of one list size: its addresses, one a line, and where each program writes.
+struct Workload
+{
+    fs::path addresses;
+    fs::path toolOutput;
+    fs::path catOutput;
+    fs::path floorOutput;
+    double inputBytes = 0;
+    double peakBytes = 0;
+    // The tool's peak memory for a single address: what any run of it takes.
+    double startupPeakBytes = 0;
+};
+
+const fs::path& workDirectory()
+{
+    static const fs::path directory = [] {
+        fs::path path = fs::temp_directory_path() / ("quillmoor-bench-" + std::to_string(getpid()));
+        fs::create_directories(path);
+        return path;
+    }();
+    return directory;
+}
+
+Workload makeWorkload(std::size_t count)
+{
+    const fs::path directory = workDirectory() / std::to_string(count);
+    fs::create_directories(directory);
+    Workload workload{directory / "addresses.txt", directory / "tool.html", directory / "cat.html",
+                      directory / "floor.html"};
     {
-        std::ofstream lines(inputPath, std::ios::binary);
-        for (const std::string& address : quillmoor::bench::validAddresses(AddressCount)) {
+        std::ofstream lines(workload.addresses, std::ios::binary);
+        for (const std::string& address : quillmoor::bench::validAddresses(count)) {
             lines << address << '\n';
         }
     }
+    workload.inputBytes = static_cast<double>(fs::file_size(workload.addresses));
 
-    char* const argv[] = {const_cast<char*>(QUILLMOOR_CLI_PATH), nullptr};
+    const fs::path single = directory / "single.txt";
+    std::ofstream(single, std::ios::binary) << "jane.doe@example.org\n";
+    workload.startupPeakBytes = peakBytesOfTool(single, workload.toolOutput);
+    workload.peakBytes = peakBytesOfTool(workload.addresses, workload.toolOutput);
+    return workload;
+}
+
+void BM_CliBesideItsLimits(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Workload workload = makeWorkload(count);
+
+    Usage tool;
+    Usage cat;
+    Usage floor;
+    double toolSeconds = 0;
+    double catSeconds = 0;
+    double floorSeconds = 0;
     for (auto _ : state) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath, O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        int status = -1;
-        if (posix_spawn(&child, QUILLMOOR_CLI_PATH, &actions, nullptr, argv, environ) == 0) {
-            waitpid(child, &status, 0);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        if (status != 0) {
-            state.SkipWithError("quillmoor-cli failed");
+        if (!run({QUILLMOOR_CLI_PATH}, workload.addresses, workload.toolOutput, tool) ||
+            !run({"/bin/cat"}, workload.toolOutput, workload.catOutput, cat) ||
+            !run({QUILLMOOR_FLOOR_WRITER_PATH}, workload.addresses, workload.floorOutput, floor)) {
+            state.SkipWithError("a program failed");
             break;
         }
+        state.SetIterationTime(tool.cpuSeconds);
+        toolSeconds += tool.cpuSeconds;
+        catSeconds += cat.cpuSeconds;
+        floorSeconds += floor.cpuSeconds;
     }
-    state.SetItemsProcessed(state.iterations() * AddressCount);
-    close(input);
-    std::remove(inputPath);
+    if (readFile(workload.toolOutput) != readFile(workload.floorOutput)) {
+        state.SkipWithError("the floor writer wrote other bytes than the tool");
+    }
+
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cat_ms"] = catSeconds / runs * 1e3;
+    state.counters["floor_ms"] = floorSeconds / runs * 1e3;
+    state.counters["x_cat"] = toolSeconds / catSeconds;
+    state.counters["x_floor"] = toolSeconds / floorSeconds;
+    state.counters["ns_per_address"] = toolSeconds / runs / static_cast<double>(count) * 1e9;
+    state.counters["output_MB"] = static_cast<double>(fs::file_size(workload.toolOutput)) / 1e6;
+    state.counters["peak_MB"] = workload.peakBytes / 1e6;
+    state.counters["B_per_address_over_input"] =
+        (workload.peakBytes - workload.startupPeakBytes - workload.inputBytes) /
+        static_cast<double>(count);
 }
-BENCHMARK(BM_CliProcess)
-    ->Name("quillmoor-cli/100000-addresses")
-    ->UseRealTime()
+BENCHMARK(BM_CliBesideItsLimits)
+    ->Name("quillmoor-cli")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The files are large; none is left behind.
+const struct WorkDirectoryRemover
+{
+    ~WorkDirectoryRemover() { fs::remove_all(workDirectory()); }
+} g_workDirectoryRemover;
 
 } // namespace
