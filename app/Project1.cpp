@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // quillmoor: the desktop program.
 
 #include "Unit1.h"

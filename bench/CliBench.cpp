@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // quillmoor-cli as a site build runs it, a whole process from an address file to a page file,
 // beside the limits measured in the same run on the same bytes: cat copying the tool's output,
 // and the floor writer (FloorWriter.cpp) writing that output with nothing checked.

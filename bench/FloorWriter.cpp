@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // The floor for quillmoor-cli's speed: the least a program can do to write the same bytes for a
 // list of plain, valid, distinct addresses. It reads standard input whole, escapes each byte from
 // a table and writes through one 256 KiB buffer; it checks nothing, drops no duplicate and knows

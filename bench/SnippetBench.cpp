@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // The encoder, "Scramble addresses" and the Add command, each by the cost of one unit of work.
 
 #include "AddressList.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // CheckEmail beside the rules' patterns run by std::regex, on typed addresses and on long ones.
 
 #include "EmailCheck.h"

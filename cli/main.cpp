@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // quillmoor-cli: the snippet of the desktop program for scripts and site builds.
 
 #include "AddressCollector.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // Validation against any bytes, checked against the rules' patterns run by std::regex.
 
 #include "EmailCheck.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // A random series of Add, Remove and "Scramble addresses" over the in-memory window state, with
 // the list's invariants and the generated text checked after every step.
 

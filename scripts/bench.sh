@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Fenwright
+
 # Installs what is missing, builds the benchmarks optimised and runs them. Extra arguments go to
 # Google Benchmark, e.g. --benchmark_filter=CheckEmail.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Fenwright
+
 # Installs what is missing, builds the fuzz targets and runs each for a long while (default 15
 # minutes each, both at once), adding what they find to the corpus in build/fuzz. Give the
 # seconds as the first argument. A finding is left in build/fuzz/fuzz/found/TARGET/.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Fenwright
+
 # Sourced by the project's scripts: installs the Debian packages that are missing.
 # As root it runs apt-get itself; otherwise it goes through sudo, or names what to install.
 

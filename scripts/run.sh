@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Fenwright
+
 # Installs what is missing, builds the programs and starts the window.
 # Without a display the window cannot open: the program then says so on one line and exits
 # with status 1, and build/release/cli/quillmoor-cli does the same work from a terminal.

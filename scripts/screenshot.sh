@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Fenwright
+
 # Remakes docs/screenshot.png: the window under a virtual X server, with two addresses listed
 # and the text generated, as a person sees it after a minute's use. xvfb-run picks a display
 # that no other program holds.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Fenwright
+
 # Installs what is missing, builds everything with warnings as errors and runs every test: the
 # unit, window, command-line and browser tests, the core's tests once more under AddressSanitizer
 # and UBSan, and each fuzz target on its corpus and for a short while. The benchmarks are built,

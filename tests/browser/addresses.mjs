@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // The addresses the suite puts into pages: every kind that validation lets through.
 export const Addresses = [
   { name: 'plain', address: 'jane.doe@example.org' },

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // The generated text where it lives: pasted into a page, clicked in Chromium, and put in front
 // of programs that collect addresses. One browser serves the whole suite.
 import assert from 'node:assert/strict';

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // Debian's Chromium, headless, with nothing that reaches beyond this machine. Playwright starts
 // it on a new, empty profile of its own.
 import { chromium } from 'playwright-core';

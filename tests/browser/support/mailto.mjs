@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // Reads a mailto: URL as a mail program does (RFC 6068): the recipients stand before any "?"
 // (header fields) or "#" (a fragment), separated by ",", each percent-encoded UTF-8.
 const MailtoPrefix = 'mailto:';

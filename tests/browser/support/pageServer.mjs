@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // Serves the test pages from memory on the loopback interface.
 import http from 'node:http';
 

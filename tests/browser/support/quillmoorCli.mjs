@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // Runs the command-line tool that CTest names, as a site build would.
 import { execFileSync } from 'node:child_process';
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
 // An attacker that goes further than an address harvester: it reads every JavaScript string
 // literal in a page and decodes its escapes, then any percent-encoding left in it.
 
