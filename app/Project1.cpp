@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
 
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quillmoor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quillmoor"));
 
     quillmoor::TForm1 Form1;
     quillmoor::TAboutBox AboutBox(&Form1);

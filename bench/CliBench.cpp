@@ -102,7 +102,9 @@ struct Workload
 const fs::path& workDirectory()
 {
     static const fs::path directory = [] {
-        fs::path path = fs::temp_directory_path() / ("quillmoor-bench-" + std::to_string(getpid()));
+        std::string name = "quillmoor-bench-";
+        name += std::to_string(getpid());
+        fs::path path = fs::temp_directory_path() / name;
         fs::create_directories(path);
         return path;
     }();

@@ -52,8 +52,11 @@ std::optional<OutputFile> OutputFile::create(const std::string& path)
 {
     const std::string target = resolvedTarget(path);
     const std::filesystem::path targetPath(target);
-    const std::filesystem::path temporaryPath =
-        targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX");
+    // Hidden, so that a site generator or a web server passing over the folder ignores it.
+    std::string temporaryName = ".";
+    temporaryName += targetPath.filename().string();
+    temporaryName += ".XXXXXX";
+    const std::filesystem::path temporaryPath = targetPath.parent_path() / temporaryName;
     std::string temporary = temporaryPath.string();
     std::vector<char> pattern(temporary.begin(), temporary.end());
     pattern.push_back('\0');

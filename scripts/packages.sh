@@ -40,7 +40,8 @@ ensure_node() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkgconf)
-GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev chromium)
+GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsvg2-bin)
+TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils)
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev time)

@@ -3,23 +3,79 @@
 # SPDX-FileCopyrightText: 2026 Fenwright
 
 # Installs what is missing, builds everything with warnings as errors and runs every test: the
-# unit, window, command-line and browser tests, the core's tests once more under AddressSanitizer
-# and UBSan, and each fuzz target on its corpus and for a short while. The benchmarks are built,
-# not run (scripts/bench.sh runs them).
-set -euo pipefail
+# unit, window, command-line and browser tests with the checks of the desktop entry, the
+# metainfo and the manual pages; the core's tests once more under AddressSanitizer and UBSan;
+# each fuzz target on its corpus and for a short while; lintian on the Debian package. The
+# benchmarks are built, not run (scripts/bench.sh runs them). Ends with one line of totals.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
+set -e
 ensure_packages "${BUILD_PACKAGES[@]}" "${GUI_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-    "${FUZZ_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    "${FUZZ_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 ensure_node
 npm ci --prefix tests/browser --no-audit --no-fund
+set +e
+
+passed=0
+failed=0
+
+# Adds up what ctest reports for a preset; a build that fails counts as one failure.
+run_preset() {
+    local preset=$1 log
+    log=$(mktemp)
+    if cmake --preset "$preset" && cmake --build --preset "$preset"; then
+        ctest --preset "$preset" 2>&1 | tee "$log"
+        local summary
+        summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+        if [ -n "$summary" ]; then
+            local failures total
+            failures=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
+            total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$summary")
+            passed=$((passed + total - failures))
+            failed=$((failed + failures))
+        else
+            echo "ctest --preset $preset reported no results"
+            failed=$((failed + 1))
+        fi
+    else
+        echo "the $preset build failed"
+        failed=$((failed + 1))
+    fi
+    rm -f "$log"
+}
+
+# One check outside ctest: a name and a command that must succeed.
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        echo "passed: $name"
+        passed=$((passed + 1))
+    else
+        echo "FAILED: $name"
+        failed=$((failed + 1))
+    fi
+}
 
 for preset in ci sanitize fuzz; do
-    cmake --preset "$preset"
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
+    run_preset "$preset"
 done
 
-cmake --preset bench
-cmake --build --preset bench
+check "the benchmarks build" sh -c 'cmake --preset bench && cmake --build --preset bench'
+
+if bash scripts/package.sh; then
+    package=$(ls build/package/quillmoor_*.deb)
+    # Errors and warnings fail; lintian's informational notes do not.
+    check "lintian finds no error or warning in $package" \
+        lintian --fail-on error,warning "$package"
+    check "apt can install $package with what its Depends name" \
+        apt-get install --simulate -q "./$package"
+else
+    echo "FAILED: the package could not be built"
+    failed=$((failed + 1))
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

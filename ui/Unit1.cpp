@@ -22,7 +22,7 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quillmoor.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/org.example.Quillmoor.svg")));
 
     Outputpopup = new QMenu(this);
     Outputpopup->setObjectName(QStringLiteral("Outputpopup"));

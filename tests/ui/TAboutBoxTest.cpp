@@ -130,7 +130,7 @@ void TAboutBoxTest::layoutMatchesTheDesign_data()
     row("ProgramIcon", "QLabel", "Panel1", {24, 24, 32, 32}, "");
     row("ProductName", "QLabel", "Panel1", {88, 16, 70, 13}, "Quillmoor", true);
     row("Version", "QLabel", "Panel1", {88, 40, 74, 13}, "Version: 1.0.1.1", true);
-    row("Copyright", "QLabel", "Panel1", {88, 64, 124, 13}, "Published by Fenwright", true);
+    row("Copyright", "QLabel", "Panel1", {88, 64, 124, 13}, "Published by Fenwright, MIT licence", true);
     row("Comments", "QLabel", "Panel1", {44, 92, 189, 26},
         "For more information about this product, please visit");
     row("Label1", "QLabel", "Panel1", {57, 128, 166, 13}, "https://quillmoor.example.org/", true);
