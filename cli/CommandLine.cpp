@@ -3,10 +3,11 @@
 
 #include "CommandLine.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quillmoor::cli {
 namespace {
-
-constexpr std::string_view OutputOption = "--output";
 
 CommandLine usageError(std::string message)
 {
@@ -22,6 +23,64 @@ bool isOption(const std::string& argument)
     return argument.size() > 1 && argument.front() == '-';
 }
 
+// An option that takes a value, given as "--name VALUE", "--name=VALUE" or, with a short
+// name, "-n VALUE" and "-nVALUE".
+struct ValuedOption
+{
+    std::string_view longName;
+    char shortName = 0;
+    std::optional<std::string> CommandLine::*field;
+};
+
+constexpr std::array<ValuedOption, 3> ValuedOptions = {{
+    {"--output", 'o', &CommandLine::outputPath},
+    {"--fallback", 0, &CommandLine::fallback},
+    {"--link-text", 0, &CommandLine::linkText},
+}};
+
+bool names(const ValuedOption& option, const std::string& argument)
+{
+    if (option.shortName != 0 && argument.size() >= 2 && argument[0] == '-' &&
+        argument[1] == option.shortName) {
+        return true;
+    }
+    return argument == option.longName ||
+           (argument.starts_with(option.longName) && argument.size() > option.longName.size() &&
+            argument[option.longName.size()] == '=');
+}
+
+std::string missingValue(const ValuedOption& option, const std::string& argument)
+{
+    if (argument.size() == 2) {
+        return std::string("option requires an argument -- '") + option.shortName + "'";
+    }
+    return "option '" + std::string(option.longName) + "' requires an argument";
+}
+
+// Options that only page mode or only address mode knows.
+std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
+{
+    if (!commandLine.pages && commandLine.inPlace) {
+        return "--in-place needs --pages";
+    }
+    if (!commandLine.pages && commandLine.fallback) {
+        return "--fallback needs --pages";
+    }
+    if (!commandLine.pages && commandLine.linkText) {
+        return "--link-text needs --pages";
+    }
+    if (commandLine.inPlace && commandLine.outputPath) {
+        return "--in-place and --output cannot be given together";
+    }
+    if (commandLine.pages && commandLine.addresses.empty()) {
+        return "--pages needs a file or a folder";
+    }
+    if (commandLine.outputPath && commandLine.outputPath->empty()) {
+        return "the output file name is empty";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
@@ -31,20 +90,32 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (optionsEnded || !isOption(*argument)) {
             commandLine.addresses.push_back(*argument);
+            continue;
+        }
+        const auto valued =
+            std::find_if(ValuedOptions.begin(), ValuedOptions.end(),
+                         [&](const ValuedOption& option) { return names(option, *argument); });
+        if (valued != ValuedOptions.end()) {
+            std::string value;
+            if (*argument == valued->longName || argument->size() == 2) {
+                if (std::next(argument) == arguments.end()) {
+                    return usageError(missingValue(*valued, *argument));
+                }
+                value = *++argument;
+            } else if (argument->starts_with("--")) {
+                value = argument->substr(valued->longName.size() + 1);
+            } else {
+                value = argument->substr(2);
+            }
+            commandLine.*(valued->field) = value;
         } else if (*argument == "--") {
             optionsEnded = true;
         } else if (*argument == "--false-addresses") {
             commandLine.falseAddresses = true;
-        } else if (*argument == "-o" || *argument == OutputOption) {
-            if (std::next(argument) == arguments.end()) {
-                return usageError(*argument == "-o" ? "option requires an argument -- 'o'"
-                                                    : "option '--output' requires an argument");
-            }
-            commandLine.outputPath = *++argument;
-        } else if (argument->starts_with("--output=")) {
-            commandLine.outputPath = argument->substr(OutputOption.size() + 1);
-        } else if (argument->starts_with("-o")) {
-            commandLine.outputPath = argument->substr(2);
+        } else if (*argument == "--pages") {
+            commandLine.pages = true;
+        } else if (*argument == "--in-place") {
+            commandLine.inPlace = true;
         } else if (*argument == "--help" || *argument == "-h") {
             commandLine.action = CommandLine::Action::ShowHelp;
             return commandLine;
@@ -57,8 +128,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             return usageError("invalid option -- '" + argument->substr(1, 1) + "'");
         }
     }
-    if (commandLine.outputPath && commandLine.outputPath->empty()) {
-        return usageError("the output file name is empty");
+    if (const auto mismatch = mismatchedOption(commandLine)) {
+        return usageError(*mismatch);
     }
     return commandLine;
 }

@@ -10,7 +10,7 @@
 namespace quillmoor::cli {
 
 // What the arguments ask for. An address "-" stands for the lines of standard input; an empty
-// address list means the same.
+// address list means the same. In page mode the arguments are paths instead.
 struct CommandLine
 {
     enum class Action { Scramble, ShowHelp, ShowVersion, UsageError };
@@ -18,6 +18,11 @@ struct CommandLine
     Action action = Action::Scramble;
     bool falseAddresses = false;
     std::optional<std::string> outputPath;
+    // Page mode: the arguments are pages and folders of pages, not addresses.
+    bool pages = false;
+    bool inPlace = false;
+    std::optional<std::string> fallback;
+    std::optional<std::string> linkText;
     std::vector<std::string> addresses;
     std::string usageError;
 };

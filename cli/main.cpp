@@ -7,7 +7,9 @@
 #include "CommandLine.h"
 #include "Diagnostics.h"
 #include "FileDescriptorSink.h"
+#include "HtmlText.h"
 #include "OutputFile.h"
+#include "PageMode.h"
 #include "TerminalText.h"
 
 #include "SnippetComposer.h"
@@ -192,6 +194,22 @@ int scramble(CommandLine& commandLine)
     return allAccepted ? ExitAllAccepted : ExitRefusedOrFailed;
 }
 
+int scramblePages(const CommandLine& commandLine)
+{
+    quillmoor::cli::PageModeOptions options;
+    options.paths = commandLine.addresses;
+    options.inPlace = commandLine.inPlace;
+    options.outputPath = commandLine.outputPath;
+    options.rewrite.falseAddresses = commandLine.falseAddresses;
+    if (commandLine.fallback) {
+        options.rewrite.fallbackHtml = quillmoor::cli::escapeHtml(*commandLine.fallback);
+    }
+    if (commandLine.linkText) {
+        options.rewrite.linkTextHtml = quillmoor::cli::escapeHtml(*commandLine.linkText);
+    }
+    return quillmoor::cli::runPageMode(options);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -211,6 +229,9 @@ int main(int argc, char* argv[])
         return ExitUsageError;
     case CommandLine::Action::Scramble:
         break;
+    }
+    if (commandLine.pages) {
+        return scramblePages(commandLine);
     }
     return scramble(commandLine);
 }

@@ -145,4 +145,55 @@ char* writeOctal(char* out, std::string_view text)
     return out;
 }
 
+namespace {
+
+// RFC 3986: what the query of a URL may hold as it is.
+constexpr bool isLiteralInQuery(unsigned char byte)
+{
+    constexpr std::string_view Allowed = "-._~!$&'()*+,;=:@/?";
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+           (byte >= '0' && byte <= '9') ||
+           Allowed.find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+constexpr Escape queryEscape(unsigned byte)
+{
+    if (byte == '%') {
+        Escape escape;
+        for (const char c : {'%', '2', '5'}) {
+            appendOctalEscape(escape, static_cast<unsigned char>(c));
+        }
+        return escape;
+    }
+    if (!isLiteralInQuery(static_cast<unsigned char>(byte))) {
+        return percentEncodedEscape(byte);
+    }
+    Escape escape;
+    appendOctalEscape(escape, byte);
+    return escape;
+}
+
+constexpr std::array<Escape, 256> buildQueryEscapes()
+{
+    std::array<Escape, 256> escapes{};
+    for (unsigned byte = 0; byte < escapes.size(); ++byte) {
+        escapes[byte] = queryEscape(byte);
+    }
+    return escapes;
+}
+
+constexpr std::array<Escape, 256> QueryEscapes = buildQueryEscapes();
+
+} // namespace
+
+char* writeOctalQuery(char* out, std::string_view query)
+{
+    for (const char c : query) {
+        const Escape& escape = QueryEscapes[static_cast<unsigned char>(c)];
+        std::memcpy(out, escape.text.data(), MaxEscapeLength);
+        out += escape.length;
+    }
+    return out;
+}
+
 } // namespace quillmoor

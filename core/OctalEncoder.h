@@ -39,4 +39,10 @@ inline constexpr std::size_t MaxEscapeLength = 20;
 // text (the bytes past the end of the escapes may be overwritten). Returns the end of the escapes.
 char* writeOctal(char* out, std::string_view text);
 
+// The header fields of a mailto: URL (the query after its "?", "subject=Hi&body=..."), written as
+// escapes for the generated script to append to the address as they are: characters that a
+// URL's query may hold stand for themselves, any other byte (a space, a quote, a byte of UTF-8)
+// is percent-encoded, and "%" is encoded once more for unescape(). Room as for writeOctal().
+char* writeOctalQuery(char* out, std::string_view query);
+
 } // namespace quillmoor

@@ -17,6 +17,14 @@ constexpr std::string_view LinksComment = "<!-- Links people can click to email 
 constexpr std::string_view LinkStart =
     "<a href=\"/quillmoor.html\" onClick=\"javascript:unScramble(";
 constexpr std::string_view LinkEnd = ");return false;\">Email me!</a><br>\r\n";
+// The same link, piece by piece, for a page's own links.
+constexpr std::string_view HrefStart = "<a href=\"";
+constexpr std::string_view ClickHandlerStart = " onClick=\"javascript:unScramble(";
+constexpr std::string_view ClickHandlerEnd = ");return false;\"";
+constexpr std::string_view LinkTextStart = ">";
+constexpr std::string_view LinkClose = "</a>";
+static_assert(LinkStart.starts_with(HrefStart) && LinkStart.ends_with(ClickHandlerStart));
+static_assert(LinkEnd.starts_with(ClickHandlerEnd));
 constexpr std::string_view ScriptComment =
     "\r\n<!-- The javascript that will unscramble your email: -->\r\n";
 constexpr std::string_view OldBrowserScript =
@@ -76,36 +84,71 @@ std::string_view halfOf(std::string_view address, Half half)
 
 // Escapes straight into the sink's buffer, a run of characters at a time, so that an address of
 // any length fits a buffer of a fixed size.
+template <char* (*write)(char*, std::string_view)>
 void writeEscaped(TextSink& sink, std::string_view text)
 {
     const std::size_t run = std::max<std::size_t>(1, sink.largestReservation() / MaxEscapeLength);
     while (!text.empty()) {
         const std::string_view piece = text.substr(0, run);
-        sink.commit(writeOctal(sink.reserve(piece.size() * MaxEscapeLength), piece));
+        sink.commit(write(sink.reserve(piece.size() * MaxEscapeLength), piece));
         text.remove_prefix(piece.size());
     }
 }
 
-void writeLinks(TextSink& sink, std::size_t count)
+void writeNumber(TextSink& sink, std::size_t number)
 {
     constexpr std::size_t LongestNumber = 20; // digits of a std::size_t
     static_assert(LongestNumber <= TextSink::SmallestReservation);
+    char* const digits = sink.reserve(LongestNumber);
+    sink.commit(std::to_chars(digits, digits + LongestNumber, number).ptr);
+}
+
+void writeLinks(TextSink& sink, std::size_t count)
+{
     for (std::size_t k = 0; k < count; ++k) {
         sink.append(LinkStart);
-        char* const number = sink.reserve(LongestNumber);
-        sink.commit(std::to_chars(number, number + LongestNumber, k).ptr);
+        writeNumber(sink, k);
         sink.append(LinkEnd);
     }
 }
 
-// One element line of the usernames or the domains array per address.
-void writeArrayElements(TextSink& sink, std::span<const std::string_view> addresses, Half half)
+void writeHalf(TextSink& sink, std::string_view address, Half half)
 {
-    for (std::size_t k = 0; k < addresses.size(); ++k) {
-        sink.append(ElementStart);
-        writeEscaped(sink, halfOf(addresses[k], half));
-        sink.append(k + 1 < addresses.size() ? ElementEnd : LastElementEnd);
+    writeEscaped<writeOctal>(sink, halfOf(address, half));
+}
+
+// A link's header fields go with the domain, behind a "?" that the mailto: address reads as such.
+void writeHalf(TextSink& sink, const ScriptEntry& entry, Half half)
+{
+    writeEscaped<writeOctal>(sink, halfOf(entry.address, half));
+    if (half == Half::Domain && !entry.headerFields.empty()) {
+        writeEscaped<writeOctalQuery>(sink, "?");
+        writeEscaped<writeOctalQuery>(sink, entry.headerFields);
     }
+}
+
+// One element line of the usernames or the domains array per address.
+template <typename Entry>
+void writeArrayElements(TextSink& sink, std::span<const Entry> entries, Half half)
+{
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        sink.append(ElementStart);
+        writeHalf(sink, entries[k], half);
+        sink.append(k + 1 < entries.size() ? ElementEnd : LastElementEnd);
+    }
+}
+
+// The two scripts: the one for browsers without JavaScript 1.1, and unScramble with the arrays.
+template <typename Entry> void writeScriptsFor(TextSink& sink, std::span<const Entry> entries)
+{
+    sink.append(ScriptComment);
+    sink.append(OldBrowserScript);
+    sink.append(UsernamesStart);
+    writeArrayElements(sink, entries, Half::LocalPart);
+    sink.append(DomainsStart);
+    writeArrayElements(sink, entries, Half::Domain);
+    sink.append(Unscramble);
+    sink.append(ScriptEnd);
 }
 
 } // namespace
@@ -115,14 +158,31 @@ void SnippetComposer::writeSnippet(std::span<const std::string_view> addresses,
 {
     sink.append(LinksComment);
     writeLinks(sink, addresses.size());
-    sink.append(ScriptComment);
-    sink.append(OldBrowserScript);
-    sink.append(UsernamesStart);
-    writeArrayElements(sink, addresses, Half::LocalPart);
-    sink.append(DomainsStart);
-    writeArrayElements(sink, addresses, Half::Domain);
-    sink.append(Unscramble);
-    sink.append(ScriptEnd);
+    writeScriptsFor(sink, addresses);
+}
+
+void SnippetComposer::writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const
+{
+    writeScriptsFor(sink, entries);
+}
+
+void SnippetComposer::writeClickHandler(std::size_t index, TextSink& sink) const
+{
+    sink.append(ClickHandlerStart);
+    writeNumber(sink, index);
+    sink.append(ClickHandlerEnd);
+}
+
+void SnippetComposer::writeLink(std::size_t index, std::string_view fallbackHtml,
+                                std::string_view linkTextHtml, TextSink& sink) const
+{
+    sink.append(HrefStart);
+    sink.append(fallbackHtml);
+    sink.append("\"");
+    writeClickHandler(index, sink);
+    sink.append(LinkTextStart);
+    sink.append(linkTextHtml);
+    sink.append(LinkClose);
 }
 
 void SnippetComposer::writeFalseAddresses(TextSink& sink)

@@ -13,6 +13,14 @@ namespace quillmoor {
 
 class TextSink;
 
+// An address for a page's script, with the header fields of its link's mailto: URL where it had
+// any ("subject=Hello&body=...", without the "?"), which the click passes on.
+struct ScriptEntry
+{
+    std::string_view address;
+    std::string_view headerFields;
+};
+
 // The 63 characters a false address is made of; the domain half uses the first 62 only.
 inline constexpr std::array<char, 63> FalseAddressChars = {
     'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p',
@@ -27,7 +35,17 @@ inline constexpr std::array<char, 63> FalseAddressChars = {
 class SnippetComposer
 {
 public:
+    // The text of the window and of the command-line tool: a link line per address, then the
+    // scripts.
     void writeSnippet(std::span<const std::string_view> addresses, TextSink& sink) const;
+
+    // The parts of that text for a page of one's own. Link k calls unScramble(k) on a click, as
+    // the snippet's links do; fallbackHtml and linkTextHtml are written as they are, so they must
+    // be escaped for HTML already.
+    void writeLink(std::size_t index, std::string_view fallbackHtml, std::string_view linkTextHtml,
+                   TextSink& sink) const;
+    void writeClickHandler(std::size_t index, TextSink& sink) const;
+    void writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const;
 
     // The comment of 26 false addresses. Each call continues the sequence of the last.
     void writeFalseAddresses(TextSink& sink);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -158,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {"a@example.com", "--output"},
                        "option '--output' requires an argument"},
         UsageErrorCase{"EscapeInOption", {"--\x1b[2J"}, "unrecognized option '--\\x1b[2J'"},
+        UsageErrorCase{
+            "InPlaceWithoutPages", {"--in-place", "a@example.com"}, "--in-place needs --pages"},
+        UsageErrorCase{
+            "FallbackWithoutPages", {"--fallback=/x", "a@example.com"}, "--fallback needs --pages"},
+        UsageErrorCase{"InPlaceAndOutput",
+                       {"--pages", "--in-place", "-o", "x", "y.html"},
+                       "--in-place and --output cannot be given together"},
+        UsageErrorCase{"PagesWithoutPath", {"--pages"}, "--pages needs a file or a folder"},
         UsageErrorCase{"AddressLookingLikeOption",
                        {"a@example.com", "-jane@example.com"},
                        "invalid option -- 'j'"}),
@@ -358,6 +367,80 @@ TEST(CliTest, HandlesManyAddressesAndAVeryLongOne)
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(countOf(result.standardOutput, "Email me!"), 100'001u);
     EXPECT_NE(result.standardOutput.find("unScramble(100000);"), std::string::npos);
+}
+
+class CliPageModeTest : public CliOutputFileTest
+{
+protected:
+    static std::filesystem::file_time_type modified(const std::filesystem::path& path)
+    {
+        return std::filesystem::last_write_time(path);
+    }
+};
+
+TEST_F(CliPageModeTest, RewritesTheChangedPagesOfAFolderInPlaceAndTouchesNoOther)
+{
+    const auto site = directory / "public";
+    std::filesystem::create_directories(site / "about");
+    const std::string contact = "<p>Write to jane@example.org</p></body>";
+    const std::string plain = "<p>Nothing to hide here.</p>";
+    writeFile(site / "index.html", plain);
+    writeFile(site / "about" / "contact.HTM", contact);
+    writeFile(site / "notes.txt", "jane@example.org");
+    std::filesystem::permissions(site / "about" / "contact.HTM", std::filesystem::perms(0644));
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(site / "index.html", past);
+
+    const ProcessResult result = runCli({"--pages", "--in-place", site.string()});
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_EQ(result.standardError, "quillmoor-cli: 2 pages read, 1 changed; 1 addresses "
+                                    "scrambled, 0 left in plain text\n");
+    const std::string rewritten = readFile(site / "about" / "contact.HTM");
+    EXPECT_TRUE(rewritten.starts_with("<p>Write to <a href=\"/quillmoor.html\" "
+                                      "onClick=\"javascript:unScramble(0);return false;\">Email "
+                                      "me!</a></p>"));
+    EXPECT_TRUE(rewritten.ends_with("</script>\r\n</body>"));
+    EXPECT_EQ(std::filesystem::status(site / "about" / "contact.HTM").permissions(),
+              std::filesystem::perms(0644));
+    EXPECT_EQ(readFile(site / "index.html"), plain);
+    EXPECT_EQ(modified(site / "index.html"), past);
+    EXPECT_EQ(readFile(site / "notes.txt"), "jane@example.org");
+
+    // A second run finds nothing to do.
+    const auto rewrittenAt = modified(site / "about" / "contact.HTM");
+    const ProcessResult again = runCli({"--pages", "--in-place", site.string()});
+    EXPECT_EQ(again.exitStatus, 0);
+    EXPECT_EQ(readFile(site / "about" / "contact.HTM"), rewritten);
+    EXPECT_EQ(modified(site / "about" / "contact.HTM"), rewrittenAt);
+}
+
+TEST_F(CliPageModeTest, NamesWhatIsLeftWithItsPlaceAndFails)
+{
+    const auto page = directory / "page.html";
+    writeFile(page, "<p>ok@example.org</p>\n<!-- old: jane@example.org -->\n");
+    const ProcessResult result = runCli({"--pages", page.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.standardOutput.find("unScramble(0)"), std::string::npos);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: " + page.string() +
+                  ":2:11: jane@example.org: in a comment, where it cannot be scrambled; left as "
+                  "it was\n"
+                  "quillmoor-cli: 1 pages read, 1 changed; 1 addresses scrambled, 1 left in plain "
+                  "text\n");
+}
+
+TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)
+{
+    const auto page = directory / "page.html";
+    writeFile(page, "<p>ok@example.org</p>");
+    const ProcessResult result = runCli({"--pages", "--fallback", "/no-js.html", "--link-text",
+                                         "Mail & more", "-o", target.string(), page.string()});
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_TRUE(readFile(target).starts_with(
+        "<p><a href=\"/no-js.html\" onClick=\"javascript:unScramble(0);return "
+        "false;\">Mail &amp; more</a></p>"));
+    EXPECT_EQ(readFile(page), "<p>ok@example.org</p>");
 }
 
 } // namespace

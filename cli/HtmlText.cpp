@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "HtmlText.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+namespace quillmoor::cli {
+namespace {
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+// windows-1252's characters for the bytes 0x80 to 0x9F; numeric references to these code points
+// mean them too.
+constexpr std::array<char32_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+struct NamedReference
+{
+    std::string_view name;
+    char32_t character;
+};
+
+// The references that can stand for a character of an address, or around one, and the common
+// ones of running text. A reference that is not here is kept as it is; the check of the
+// rewritten page reads it as a browser does, so an address hidden behind one is still reported.
+constexpr std::array<NamedReference, 41> NamedReferences = {{
+    {"amp", '&'},      {"lt", '<'},       {"gt", '>'},     {"quot", '"'},      {"apos", '\''},
+    {"nbsp", 0xA0},    {"commat", '@'},   {"period", '.'}, {"hyphen", 0x2010}, {"dash", 0x2010},
+    {"lowbar", '_'},   {"UnderBar", '_'}, {"num", '#'},    {"tilde", 0x2DC},   {"excl", '!'},
+    {"dollar", '$'},   {"percnt", '%'},   {"ast", '*'},    {"plus", '+'},      {"comma", ','},
+    {"colon", ':'},    {"semi", ';'},     {"equals", '='}, {"quest", '?'},     {"lsqb", '['},
+    {"rsqb", ']'},     {"lcub", '{'},     {"rcub", '}'},   {"verbar", '|'},    {"vert", '|'},
+    {"sol", '/'},      {"bsol", '\\'},    {"Hat", '^'},    {"grave", '`'},     {"lpar", '('},
+    {"rpar", ')'},     {"copy", 0xA9},    {"reg", 0xAE},   {"shy", 0xAD},      {"ndash", 0x2013},
+    {"mdash", 0x2014},
+}};
+
+// Legacy references that browsers also read without the semicolon.
+constexpr std::array<std::string_view, 5> WithoutSemicolon = {"amp", "lt", "gt", "quot", "nbsp"};
+
+void appendUtf8(std::string& text, char32_t c)
+{
+    if (c < 0x80) {
+        text.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        text.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        text.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        text.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        text.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// What a numeric reference's number stands for, as the HTML standard reads it.
+char32_t characterForNumber(std::uint32_t number)
+{
+    if (number == 0 || number > 0x10FFFF || (number >= 0xD800 && number <= 0xDFFF)) {
+        return ReplacementCharacter;
+    }
+    if (number >= 0x80 && number <= 0x9F) {
+        return Windows1252High[number - 0x80];
+    }
+    return number;
+}
+
+bool isHex(char c)
+{
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isDecimal(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isAlphanumeric(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// A reference at the start of raw (which starts with "&"): its length and character, or a
+// length of 0 where none stands there.
+std::size_t readReference(std::string_view raw, char32_t& character)
+{
+    if (raw.size() > 2 && raw[1] == '#') {
+        const bool hex = raw[2] == 'x' || raw[2] == 'X';
+        std::size_t i = hex ? 3 : 2;
+        std::uint32_t number = 0;
+        const std::size_t firstDigit = i;
+        for (; i < raw.size() && (hex ? isHex(raw[i]) : isDecimal(raw[i])); ++i) {
+            const auto digit = static_cast<std::uint32_t>(
+                isDecimal(raw[i]) ? raw[i] - '0' : (raw[i] | 0x20) - 'a' + 10);
+            number = std::min<std::uint32_t>(number * (hex ? 16 : 10) + digit, 0x110000);
+        }
+        if (i == firstDigit) {
+            return 0;
+        }
+        character = characterForNumber(number);
+        return i < raw.size() && raw[i] == ';' ? i + 1 : i;
+    }
+    std::size_t end = 1;
+    while (end < raw.size() && isAlphanumeric(raw[end])) {
+        ++end;
+    }
+    const std::string_view name = raw.substr(1, end - 1);
+    const bool terminated = end < raw.size() && raw[end] == ';';
+    for (const NamedReference& reference : NamedReferences) {
+        if (reference.name == name &&
+            (terminated || std::find(WithoutSemicolon.begin(), WithoutSemicolon.end(), name) !=
+                               WithoutSemicolon.end())) {
+            character = reference.character;
+            return terminated ? end + 1 : end;
+        }
+    }
+    return 0;
+}
+
+// One character of the raw bytes at the start of raw, in the page's encoding: its length.
+std::size_t readCharacter(std::string_view raw, PageEncoding encoding, char32_t& character)
+{
+    const auto byte = static_cast<unsigned char>(raw[0]);
+    if (byte < 0x80) {
+        character = byte;
+        return 1;
+    }
+    if (encoding == PageEncoding::Windows1252) {
+        character = byte <= 0x9F ? Windows1252High[byte - 0x80] : byte;
+        return 1;
+    }
+    std::size_t length = 0;
+    char32_t decoded = 0;
+    char32_t smallest = 0;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        length = 2, decoded = byte & 0x1F, smallest = 0x80;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+        length = 3, decoded = byte & 0x0F, smallest = 0x800;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+        length = 4, decoded = byte & 0x07, smallest = 0x10000;
+    }
+    if (length == 0 || raw.size() < length) {
+        character = ReplacementCharacter;
+        return 1;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto trail = static_cast<unsigned char>(raw[i]);
+        if ((trail & 0xC0) != 0x80) {
+            character = ReplacementCharacter;
+            return 1;
+        }
+        decoded = (decoded << 6) | (trail & 0x3F);
+    }
+    character = decoded < smallest || decoded > 0x10FFFF ? ReplacementCharacter : decoded;
+    return length;
+}
+
+std::string lowercase(std::string_view text)
+{
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+} // namespace
+
+PageEncoding encodingForLabel(std::string_view label)
+{
+    const std::string name = lowercase(label);
+    if (name.empty() || name == "utf-8" || name == "utf8" || name == "unicode-1-1-utf-8") {
+        return PageEncoding::Utf8;
+    }
+    constexpr std::array<std::string_view, 12> Windows1252Labels = {
+        "windows-1252", "cp1252", "x-cp1252", "iso-8859-1", "iso8859-1", "iso_8859-1",
+        "latin1",       "l1",     "us-ascii", "ascii",      "cp819",     "ibm819"};
+    if (std::find(Windows1252Labels.begin(), Windows1252Labels.end(), name) !=
+        Windows1252Labels.end()) {
+        return PageEncoding::Windows1252;
+    }
+    return PageEncoding::Unsupported;
+}
+
+std::size_t DecodedText::sourceEnd(std::size_t index) const
+{
+    return index < sourceOffset.size() ? sourceOffset[index] : sourceOffset.back();
+}
+
+DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding)
+{
+    DecodedText decoded;
+    decoded.text.reserve(raw.size());
+    decoded.sourceOffset.reserve(raw.size() + 1);
+    std::size_t position = 0;
+    while (position < raw.size()) {
+        char32_t character = 0;
+        std::size_t length = 0;
+        if (raw[position] == '&') {
+            length = readReference(raw.substr(position), character);
+        }
+        if (length == 0) {
+            length = readCharacter(raw.substr(position), encoding, character);
+        }
+        const std::size_t before = decoded.text.size();
+        appendUtf8(decoded.text, character);
+        decoded.sourceOffset.insert(decoded.sourceOffset.end(), decoded.text.size() - before,
+                                    position);
+        position += length;
+    }
+    decoded.sourceOffset.push_back(raw.size());
+    return decoded;
+}
+
+std::string escapeHtml(std::string_view utf8)
+{
+    std::string escaped;
+    escaped.reserve(utf8.size());
+    std::size_t position = 0;
+    while (position < utf8.size()) {
+        char32_t character = 0;
+        const std::size_t length =
+            readCharacter(utf8.substr(position), PageEncoding::Utf8, character);
+        switch (character) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            if (character < 0x80) {
+                escaped.push_back(static_cast<char>(character));
+            } else {
+                escaped += "&#" + std::to_string(static_cast<std::uint32_t>(character)) + ";";
+            }
+        }
+        position += length;
+    }
+    return escaped;
+}
+
+} // namespace quillmoor::cli

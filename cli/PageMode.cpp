@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "PageMode.h"
+
+#include "Diagnostics.h"
+#include "FileDescriptorSink.h"
+#include "OutputFile.h"
+#include "TerminalText.h"
+
+#include "SnippetComposer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+namespace quillmoor::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ExitNothingLeft = 0;
+constexpr int ExitSomethingLeftOrFailed = 1;
+constexpr int ExitUsageError = 2;
+
+bool isPageFile(const fs::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".html" || extension == ".htm";
+}
+
+// The pages that the paths name, a folder's in the order of their names. Nothing, with a
+// report, for a path that is neither.
+std::optional<std::vector<fs::path>> pagesOf(const std::string& path)
+{
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) {
+        return std::vector<fs::path>{path};
+    }
+    if (!fs::is_directory(path, error)) {
+        reportLine(escapeForTerminal(path) + ": no such file or folder");
+        return std::nullopt;
+    }
+    std::vector<fs::path> pages;
+    for (auto entry = fs::recursive_directory_iterator(path, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->is_regular_file(error) && isPageFile(entry->path())) {
+            pages.push_back(entry->path());
+        }
+    }
+    if (error) {
+        reportLine(escapeForTerminal(path) + ": " + error.message());
+        return std::nullopt;
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+bool readFile(const fs::path& path, std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad() && file.is_open();
+}
+
+bool writeAll(int descriptor, std::string_view text)
+{
+    FileDescriptorSink sink(descriptor);
+    sink.append(text);
+    if (!sink.flush()) {
+        errno = sink.error();
+        return false;
+    }
+    return true;
+}
+
+// A position as editors count it: lines from 1, and characters (not bytes) from 1.
+std::string positionOf(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t line =
+        static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const auto lineStart = before.rfind('\n');
+    const std::string_view onLine =
+        lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
+    const std::size_t column =
+        static_cast<std::size_t>(
+            std::count_if(onLine.begin(), onLine.end(),
+                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })) +
+        1;
+    return std::to_string(line) + ":" + std::to_string(column);
+}
+
+struct Totals
+{
+    std::size_t read = 0;
+    std::size_t changed = 0;
+    std::size_t scrambled = 0;
+    std::size_t left = 0;
+    bool failed = false;
+};
+
+void reportFindings(const fs::path& path, std::string_view page, const PageRewrite& rewrite)
+{
+    const std::string shownPath = escapeForTerminal(path.string());
+    for (const PageFinding& finding : rewrite.findings) {
+        const std::string_view text = finding.inWrittenPage ? std::string_view(rewrite.text) : page;
+        reportLine(shownPath + ":" + positionOf(text, finding.offset) + ": " +
+                   escapeForTerminal(finding.message));
+    }
+}
+
+bool writePage(const fs::path& path, const std::string& text)
+{
+    std::optional<OutputFile> file = OutputFile::create(path.string());
+    if (!file || !writeAll(file->descriptor(), text) || !file->commit()) {
+        const int error = errno;
+        reportLine("cannot write " + escapeForTerminal(path.string()) +
+                   ", left as it was: " + std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+void rewritePage(const fs::path& path, const PageModeOptions& options, const PageRewriter& rewriter,
+                 Totals& totals)
+{
+    std::string page;
+    if (!readFile(path, page)) {
+        reportLine("cannot read " + escapeForTerminal(path.string()));
+        totals.failed = true;
+        return;
+    }
+    ++totals.read;
+    const PageRewrite rewrite = rewriter.rewrite(page);
+    reportFindings(path, page, rewrite);
+    totals.scrambled += rewrite.scrambled;
+    totals.left += rewrite.left;
+    totals.changed += rewrite.changed ? 1 : 0;
+
+    if (options.inPlace) {
+        // An unchanged page is not touched, so that its time stamp stays.
+        if (rewrite.changed && !writePage(path, rewrite.text)) {
+            totals.failed = true;
+        }
+    } else if (options.outputPath) {
+        totals.failed = !writePage(*options.outputPath, rewrite.text) || totals.failed;
+    } else if (!writeAll(STDOUT_FILENO, rewrite.text)) {
+        const int error = errno;
+        reportLine(std::string("cannot write standard output: ") + std::strerror(error));
+        totals.failed = true;
+    }
+}
+
+} // namespace
+
+int runPageMode(const PageModeOptions& options)
+{
+    Totals totals;
+    std::vector<fs::path> pages;
+    for (const std::string& path : options.paths) {
+        if (auto found = pagesOf(path)) {
+            pages.insert(pages.end(), found->begin(), found->end());
+        } else {
+            totals.failed = true;
+        }
+    }
+    if (!options.inPlace && (options.paths.size() != 1 || pages.size() > 1 ||
+                             (pages.size() == 1 && pages.front() != options.paths.front()))) {
+        reportLine("without --in-place, --pages takes one file; give --in-place to rewrite a "
+                   "folder or several files");
+        return ExitUsageError;
+    }
+
+    SnippetComposer composer;
+    const PageRewriter rewriter(options.rewrite, composer);
+    for (const fs::path& path : pages) {
+        rewritePage(path, options, rewriter, totals);
+    }
+    reportLine(std::to_string(totals.read) + " pages read, " + std::to_string(totals.changed) +
+               " changed; " + std::to_string(totals.scrambled) + " addresses scrambled, " +
+               std::to_string(totals.left) + " left in plain text");
+    return totals.failed || totals.left > 0 ? ExitSomethingLeftOrFailed : ExitNothingLeft;
+}
+
+} // namespace quillmoor::cli

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include "PageRewriter.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmoor::cli {
+
+// quillmoor-cli --pages: rewrites HTML files so that no address stands in them in plain text.
+struct PageModeOptions
+{
+    // Files, and folders searched for *.html and *.htm.
+    std::vector<std::string> paths;
+    // Each changed file is replaced where it is; an unchanged one is not touched.
+    bool inPlace = false;
+    // Without inPlace: where the one page goes, standard output when empty.
+    std::optional<std::string> outputPath;
+    PageRewriter::Options rewrite;
+};
+
+// Reports every finding as FILE:LINE:COLUMN and a summary on standard error. Returns the exit
+// status: 0 when no address is left in plain text in any page, 1 otherwise or when a file could
+// not be read or written, 2 when the paths do not fit the options.
+int runPageMode(const PageModeOptions& options);
+
+} // namespace quillmoor::cli

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmoor {
+class SnippetComposer;
+}
+
+namespace quillmoor::cli {
+
+// What the rewrite of a page says about one place in it.
+struct PageFinding
+{
+    // Where, as a byte offset: in the page as it was read, or in the page as it was written for
+    // what the final check found.
+    std::size_t offset = 0;
+    bool inWrittenPage = false;
+    std::string message;
+};
+
+struct PageRewrite
+{
+    std::string text;
+    bool changed = false;
+    std::size_t scrambled = 0;
+    // Addresses that still stand in plain text in the written page.
+    std::size_t left = 0;
+    std::vector<PageFinding> findings;
+};
+
+// Rewrites a page so that no address stands in it in plain text: every mailto: link with one
+// recipient calls unScramble(k) on a click instead, every address in running text becomes such a
+// link, and one script block with the page's addresses goes before </body>. Every byte of the
+// page outside what it rewrites stays as it was, and a page rewritten once is not changed by a
+// second run. The page is read with a real HTML parser; its written form is read once more, as a
+// browser reads it, and every address still in it is reported.
+class PageRewriter
+{
+public:
+    struct Options
+    {
+        // Both are written into the page as they are: they must be escaped for HTML already.
+        std::string fallbackHtml = "/quillmoor.html";
+        std::string linkTextHtml = "Email me!";
+        bool falseAddresses = false;
+    };
+
+    PageRewriter(Options options, SnippetComposer& composer);
+
+    PageRewrite rewrite(std::string_view page) const;
+
+private:
+    Options m_options;
+    SnippetComposer& m_composer;
+};
+
+} // namespace quillmoor::cli

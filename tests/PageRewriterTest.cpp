@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "PageRewriter.h"
+
+#include "EscapeReader.h"
+
+#include "SnippetComposer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillmoor::cli {
+namespace {
+
+constexpr std::string_view BlockStart =
+    "\r\n<!-- The javascript that will unscramble your email: -->";
+constexpr std::string_view BlockEnd = "//-->\r\n</script>\r\n";
+
+std::string link(int index, std::string_view text = "Email me!")
+{
+    return "<a href=\"/quillmoor.html\" onClick=\"javascript:unScramble(" + std::to_string(index) +
+           ");return false;\">" + std::string(text) + "</a>";
+}
+
+std::string handler(int index)
+{
+    return " onClick=\"javascript:unScramble(" + std::to_string(index) + ");return false;\"";
+}
+
+// The page without the script block, which must stand right where the block was inserted.
+std::string withoutScriptBlock(const std::string& page)
+{
+    const auto start = page.find(BlockStart);
+    if (start == std::string::npos) {
+        return page;
+    }
+    const auto end = page.find(BlockEnd, start);
+    return page.substr(0, start) + page.substr(end + BlockEnd.size());
+}
+
+// The addresses of the page's script, as a mail program reads them after a click.
+std::vector<std::string> scriptAddresses(const std::string& page)
+{
+    const auto elements = [&](std::string_view start) {
+        std::vector<std::string> read;
+        auto at = page.find(start);
+        if (at == std::string::npos) {
+            return read;
+        }
+        at += start.size();
+        const auto end = page.find("\r\n);", at);
+        while (at < end) {
+            const auto open = page.find("\t\"", at) + 2;
+            const auto close = page.find('"', open);
+            read.push_back(
+                testing::readBackEscapes(std::string_view(page).substr(open, close - open))
+                    .value_or("?"));
+            at = page.find("\r\n", close) + 2;
+        }
+        return read;
+    };
+    const auto usernames = elements("var usernames = new Array(\r\n");
+    const auto domains = elements("var domains = new Array(\r\n");
+    std::vector<std::string> addresses;
+    for (std::size_t k = 0; k < usernames.size() && k < domains.size(); ++k) {
+        addresses.push_back(usernames[k] + "@" + domains[k]);
+    }
+    return addresses;
+}
+
+PageRewrite rewrite(std::string_view page, PageRewriter::Options options = {})
+{
+    SnippetComposer composer;
+    return PageRewriter(std::move(options), composer).rewrite(page);
+}
+
+struct PageCase
+{
+    const char* name;
+    std::string page;
+    // The rewritten page without its script block, and the script's addresses.
+    std::string rewritten;
+    std::vector<std::string> addresses;
+};
+
+std::ostream& operator<<(std::ostream& out, const PageCase& row)
+{
+    return out << row.name;
+}
+
+class PageRewriterTest : public ::testing::TestWithParam<PageCase>
+{
+};
+
+TEST_P(PageRewriterTest, RewritesOnlyTheAddressesAndKeepsEveryOtherByte)
+{
+    const PageRewrite result = rewrite(GetParam().page);
+    EXPECT_EQ(withoutScriptBlock(result.text), GetParam().rewritten);
+    EXPECT_EQ(scriptAddresses(result.text), GetParam().addresses);
+    EXPECT_EQ(result.left, 0u);
+    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message;
+    EXPECT_EQ(result.changed, result.text != GetParam().page);
+}
+
+TEST_P(PageRewriterTest, SecondRunChangesNothing)
+{
+    const PageRewrite first = rewrite(GetParam().page);
+    const PageRewrite second = rewrite(first.text);
+    EXPECT_FALSE(second.changed);
+    EXPECT_EQ(second.text, first.text);
+}
+
+const std::string Body = "<!DOCTYPE html>\r\n<html><body>\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageRewriterTest,
+    ::testing::Values(
+        PageCase{"PlainAddressInText",
+                 Body + "<p>Write to jane@example.org.</p>\r\n</body></html>",
+                 Body + "<p>Write to " + link(0) + ".</p>\r\n</body></html>",
+                 {"jane@example.org"}},
+        PageCase{"MailtoLinkKeepsAttributesAndText",
+                 Body + "<a class=x href='mailto:jane@example.org' id=y>Jane</a></body>",
+                 Body + "<a class=x href=\"/quillmoor.html\"" + handler(0) +
+                     " id=y>Jane</a></body>",
+                 {"jane@example.org"}},
+        PageCase{"LinkShowingItsAddress",
+                 Body + "<a href=\"mailto:jane@example.org\">  jane@example.org </a></body>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">  Email me! </a></body>",
+                 {"jane@example.org"}},
+        PageCase{"HeaderFieldsGoWithTheDomain",
+                 Body +
+                     "<a href=\"mailto:jane@example.org?subject=Hi%20there&amp;body=x%26y\">J</a>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">J</a>",
+                 {"jane@example.org?subject=Hi there&body=x&y"}},
+        PageCase{"CharacterReferencesDecoded",
+                 Body + "<p>jane&#64;example&period;org and bob&commat;example.com</p>",
+                 Body + "<p>" + link(0) + " and " + link(1) + "</p>",
+                 {"jane@example.org", "bob@example.com"}},
+        PageCase{"EncodedSchemeAndRecipient",
+                 Body + "<a href=\"&#109;ailto:jane%40example.org\">x</a>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">x</a>",
+                 {"jane@example.org"}},
+        PageCase{"SameAddressTwiceIsOneEntry",
+                 Body + "<p>a@example.com</p><a href=\"MAILTO:a@example.com\">a@example.com</a>",
+                 Body + "<p>" + link(0) + "</p><a href=\"/quillmoor.html\"" + handler(0) + ">" +
+                     "Email me!</a>",
+                 {"a@example.com"}},
+        PageCase{"QuotedLocalPartInALink",
+                 Body + "<a href=\"mailto:%22jane%20doe%22@example.com\">x</a>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">x</a>",
+                 {"\"jane doe\"@example.com"}},
+        PageCase{"WithoutBodyEndTheBlockGoesLast",
+                 "<p>jane@example.org",
+                 "<p>" + link(0),
+                 {"jane@example.org"}},
+        PageCase{"ByteOrderMarkLineEndsAndBadMarkupKept",
+                 "\xEF\xBB\xBF<p>x &amp; y\n<b><i>jane@example.org</b></i>\r\n&nbsp<br/ >",
+                 "\xEF\xBB\xBF<p>x &amp; y\n<b><i>" + link(0) + "</b></i>\r\n&nbsp<br/ >",
+                 {"jane@example.org"}},
+        PageCase{"Windows1252Page",
+                 "<meta charset=windows-1252><p>Caf\xE9: jane@example.org</p>",
+                 "<meta charset=windows-1252><p>Caf\xE9: " + link(0) + "</p>",
+                 {"jane@example.org"}},
+        PageCase{"NothingToDo",
+                 Body + "<p>No address, an @ sign and logo@2x.png</p>",
+                 Body + "<p>No address, an @ sign and logo@2x.png</p>",
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LeftCase
+{
+    const char* name;
+    std::string page;
+    std::string message;
+    // What the page holds where the finding points.
+    std::string at = "jane";
+};
+
+std::ostream& operator<<(std::ostream& out, const LeftCase& row)
+{
+    return out << row.name;
+}
+
+class PageRewriterLeftTest : public ::testing::TestWithParam<LeftCase>
+{
+};
+
+// What cannot be scrambled is reported where it stands, and counted as left.
+TEST_P(PageRewriterLeftTest, ReportsWhatItLeaves)
+{
+    const PageRewrite result = rewrite(GetParam().page);
+    ASSERT_EQ(result.findings.size(), 1u);
+    EXPECT_EQ(result.findings.front().message, GetParam().message);
+    EXPECT_TRUE(std::string_view(GetParam().page)
+                    .substr(result.findings.front().offset)
+                    .starts_with(GetParam().at))
+        << GetParam().page.substr(result.findings.front().offset);
+    EXPECT_EQ(result.left, 1u);
+    EXPECT_EQ(result.scrambled, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PageRewriterLeftTest,
+    ::testing::Values(
+        LeftCase{"Script", "<script>var a = 'jane@example.org';</script>",
+                 "jane@example.org: in a script, where it cannot be scrambled; left as it was"},
+        LeftCase{
+            "Style", "<style>/* jane@example.org */</style>",
+            "jane@example.org: in a style sheet, where it cannot be scrambled; left as it was"},
+        LeftCase{"Comment", "<!-- jane@example.org -->",
+                 "jane@example.org: in a comment, where it cannot be scrambled; left as it was"},
+        LeftCase{"Meta", "<meta name=author content=\"jane@example.org\">",
+                 "jane@example.org: in the attribute content of a <meta>, where it cannot be "
+                 "scrambled; left as it was"},
+        LeftCase{"Title", "<title>jane@example.org</title>",
+                 "jane@example.org: in the page's title, where it cannot be scrambled; left as it "
+                 "was"},
+        LeftCase{"TopLevelTooLong", "<p>jane@studio.photography</p>",
+                 "jane@studio.photography: refused: the top-level domain must be 2 to 4 letters "
+                 "after a dot at the end"},
+        LeftCase{"PlusIsNotAnAddressCharacter", "<p>jane+news@example.org</p>",
+                 "jane+news@example.org: refused: outside double quotes only the letters A to Z, "
+                 "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand"},
+        LeftCase{"OnclickOfItsOwn", "<a href=\"mailto:jane@example.org\" onclick=\"f()\">x</a>",
+                 "jane@example.org: the link has an onclick handler of its own; left as it was",
+                 "\"mailto:"},
+        LeftCase{"InsideAnotherLink", "<a href=\"/contact\">jane@example.org</a>",
+                 "jane@example.org: inside a link, which cannot hold a link of its own"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PageRewriterTest, LinkWithSeveralRecipientsIsLeftAndEachNamed)
+{
+    const PageRewrite result = rewrite("<a href=\"mailto:a@example.com,b@example.com\">us</a>");
+    ASSERT_EQ(result.findings.size(), 2u);
+    EXPECT_EQ(result.findings[1].message,
+              "b@example.com: a mailto: link with 2 recipients; left as it was");
+    EXPECT_EQ(result.left, 2u);
+    EXPECT_FALSE(result.changed);
+}
+
+TEST(PageRewriterTest, PageThatDefinesUnScrambleIsLeftAsItWas)
+{
+    const std::string page = "<script>function unScramble(n) {}</script><p>jane@example.org</p>";
+    const PageRewrite result = rewrite(page);
+    EXPECT_EQ(result.text, page);
+    EXPECT_FALSE(result.changed);
+    EXPECT_EQ(result.left, 1u);
+    ASSERT_FALSE(result.findings.empty());
+    EXPECT_EQ(result.findings.back().message,
+              "a script here defines unScramble already; the page is left as it was");
+    EXPECT_EQ(result.findings.back().offset, page.find("function"));
+}
+
+TEST(PageRewriterTest, FallbackLinkTextAndFalseAddressesAsAsked)
+{
+    PageRewriter::Options options;
+    options.fallbackHtml = "/contact/?no-script=1&amp;x";
+    options.linkTextHtml = "Write to Jane &amp; co";
+    options.falseAddresses = true;
+    const PageRewrite result = rewrite("<p>jane@example.org</p></body>", options);
+    EXPECT_NE(result.text.find("<a href=\"/contact/?no-script=1&amp;x\"" + handler(0) +
+                               ">Write to Jane &amp; co</a>"),
+              std::string::npos);
+    // The false addresses are no addresses left in the page.
+    EXPECT_NE(result.text.find("\r\nabSmrGukx0@f3eQdsUwMu.com\r\n"), std::string::npos);
+    EXPECT_TRUE(result.text.ends_with("-->\r\n</body>") || result.text.ends_with("--></body>"));
+    EXPECT_EQ(result.left, 0u);
+}
+
+TEST(PageRewriterTest, UnsupportedEncodingIsReportedAndLeft)
+{
+    const std::string page = "<meta charset=shift_jis><p>jane@example.org</p>";
+    const PageRewrite result = rewrite(page);
+    EXPECT_EQ(result.text, page);
+    EXPECT_EQ(result.left, 1u);
+    ASSERT_FALSE(result.findings.empty());
+    EXPECT_NE(result.findings.front().message.find("neither UTF-8 nor windows-1252"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace quillmoor::cli
