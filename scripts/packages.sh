@@ -41,7 +41,7 @@ ensure_node() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkgconf libgumbo-dev)
 GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsvg2-bin)
-TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils)
+TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev time)

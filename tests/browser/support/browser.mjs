@@ -40,7 +40,14 @@ export class RecordedTab {
     this.session = session;
     this.dialogs = [];
     this.navigations = [];
+    this.consoleErrors = [];
     this.loading = false;
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        this.consoleErrors.push(message.text());
+      }
+    });
+    page.on('pageerror', (error) => this.consoleErrors.push(error.message));
     page.on('dialog', (dialog) => {
       this.dialogs.push(dialog.message());
       dialog.dismiss().catch(() => {});
@@ -55,6 +62,7 @@ export class RecordedTab {
   async visit(url) {
     this.dialogs = [];
     this.navigations = [];
+    this.consoleErrors = [];
     this.loading = true;
     try {
       await this.page.goto(url);

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Fenwright
 
 // Serves the test pages from memory on the loopback interface.
+import { readFile } from 'node:fs/promises';
 import http from 'node:http';
+import { resolve } from 'node:path';
 
 const ScriptsOffPage = '<!DOCTYPE html><title>Scripts are off</title><p id="scripts-off">No scripts.</p>';
 
@@ -29,5 +31,43 @@ export async function startPageServer(pages) {
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
     close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// Serves a folder of pages as a web server serves a site: a path ending in "/" is its
+// index.html, and /quillmoor.html is the page that links lead to where scripts are off.
+export async function startSiteServer(root) {
+  const server = http.createServer(async (request, response) => {
+    let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (path === '/quillmoor.html') {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(ScriptsOffPage);
+      return;
+    }
+    if (path === '/favicon.ico') {
+      response.writeHead(204);
+      response.end();
+      return;
+    }
+    if (path.endsWith('/')) {
+      path += 'index.html';
+    }
+    const file = resolve(root, `.${path}`);
+    try {
+      if (!file.startsWith(resolve(root))) {
+        throw new Error('outside the site');
+      }
+      const body = await readFile(file);
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(body);
+    } catch {
+      response.writeHead(404, { 'content-type': 'text/plain' });
+      response.end('not found');
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    close: () => new Promise((done) => server.close(done)),
   };
 }
