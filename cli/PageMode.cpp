@@ -112,8 +112,7 @@ void reportFindings(const fs::path& path, std::string_view page, const PageRewri
 {
     const std::string shownPath = escapeForTerminal(path.string());
     for (const PageFinding& finding : rewrite.findings) {
-        const std::string_view text = finding.inWrittenPage ? std::string_view(rewrite.text) : page;
-        reportLine(shownPath + ":" + positionOf(text, finding.offset) + ": " +
+        reportLine(shownPath + ":" + positionOf(page, finding.offset) + ": " +
                    escapeForTerminal(finding.message));
     }
 }

@@ -163,6 +163,53 @@ struct Context
     std::optional<std::string> linkAddress;
 };
 
+// The addresses that a browser reads in one node of the page (a text, an attribute's value, a
+// comment) as the parser decoded it, and what becomes of each: scrambled, or left with a
+// reason. Whatever is still there when the node is closed stands in the written page in plain
+// text; one left without a reason is reported all the same, so that nothing is skipped in
+// silence, even where the walk's own reading of the bytes missed it.
+class NodeLedger
+{
+public:
+    explicit NodeLedger(std::string_view browserText)
+    {
+        for (const AddressSpan& span : findAddresses(browserText)) {
+            m_remaining.emplace_back(browserText.substr(span.offset, span.length));
+        }
+        m_unexplained = m_remaining;
+        m_found = m_remaining.size();
+    }
+
+    bool empty() const { return m_remaining.empty(); }
+    std::size_t found() const { return m_found; }
+    std::size_t size() const { return m_remaining.size(); }
+    void scrambled(std::string_view address)
+    {
+        takeOne(m_remaining, address);
+        takeOne(m_unexplained, address);
+    }
+    void explained(std::string_view address) { takeOne(m_unexplained, address); }
+    void scrambledAll()
+    {
+        m_remaining.clear();
+        m_unexplained.clear();
+    }
+    const std::vector<std::string>& unexplained() const { return m_unexplained; }
+
+private:
+    static void takeOne(std::vector<std::string>& addresses, std::string_view address)
+    {
+        const auto found = std::find(addresses.begin(), addresses.end(), address);
+        if (found != addresses.end()) {
+            addresses.erase(found);
+        }
+    }
+
+    std::vector<std::string> m_remaining;
+    std::vector<std::string> m_unexplained;
+    std::size_t m_found = 0;
+};
+
 // One walk over the page as it was read: what to rewrite, and what must stay.
 class Walk
 {
@@ -177,24 +224,28 @@ public:
 
     std::vector<Edit> edits;
     std::vector<PageFinding> findings;
-    // The addresses knowingly left in plain text, for the final check to recognise.
-    std::vector<std::string> leftAddresses;
     std::deque<std::string> entryText;
     std::vector<ScriptEntry> entries;
     std::size_t scrambled = 0;
+    // Addresses in plain text in the page as read, and how many of them stay so.
+    std::size_t found = 0;
+    std::size_t left = 0;
     std::optional<std::size_t> unScrambleDefinedAt;
 
 private:
     std::size_t offsetOf(const char* data) const
     {
-        return static_cast<std::size_t>(data - m_page.data());
+        return data == nullptr ? 0 : static_cast<std::size_t>(data - m_page.data());
     }
 
     void element(const GumboNode* node, const Context& context);
     void mailtoLink(const GumboElement& element, const GumboAttribute& href, Context& children);
     void text(const GumboNode* node, const Context& context);
-    void reportLeftIn(std::string_view raw, std::size_t offset, std::string_view where);
-    void leave(std::size_t offset, std::string_view address, std::string_view why);
+    void leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
+                    std::string_view where);
+    void leave(NodeLedger& ledger, std::size_t offset, std::string_view address,
+               std::string_view why);
+    void close(const NodeLedger& ledger, std::size_t offset);
     std::size_t entryFor(const std::string& latin1, std::string_view headerFields);
     std::string linkFor(std::size_t index) const;
     std::string clickHandlerFor(std::size_t index) const;
@@ -205,6 +256,11 @@ private:
     const SnippetComposer& m_composer;
     std::map<std::pair<std::string, std::string>, std::size_t> m_entryIndex;
 };
+
+std::string_view rawOf(const GumboStringPiece& piece)
+{
+    return piece.data == nullptr ? std::string_view{} : std::string_view(piece.data, piece.length);
+}
 
 void Walk::visit(const GumboNode* node, const Context& context)
 {
@@ -222,16 +278,13 @@ void Walk::visit(const GumboNode* node, const Context& context)
         text(node, context);
         break;
     case GUMBO_NODE_CDATA:
-        reportLeftIn(node->v.text.original_text.data
-                         ? std::string_view(node->v.text.original_text.data,
-                                            node->v.text.original_text.length)
-                         : std::string_view{},
-                     offsetOf(node->v.text.original_text.data), "in a CDATA section");
+        leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
+                   offsetOf(node->v.text.original_text.data), "in a CDATA section");
         break;
     case GUMBO_NODE_COMMENT:
         if (!isFalseAddressesComment(node)) {
-            reportLeftIn({node->v.text.original_text.data, node->v.text.original_text.length},
-                         offsetOf(node->v.text.original_text.data), "in a comment");
+            leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
+                       offsetOf(node->v.text.original_text.data), "in a comment");
         }
         break;
     case GUMBO_NODE_WHITESPACE:
@@ -275,29 +328,26 @@ void Walk::element(const GumboNode* node, const Context& context)
             mailto = attribute;
             continue;
         }
-        if (attribute->original_value.length > 0) {
-            std::string where = "in the attribute ";
-            where += attribute->name;
-            if (element.tag == GUMBO_TAG_META) {
-                where += " of a <meta>";
-            }
-            reportLeftIn({attribute->original_value.data, attribute->original_value.length},
-                         offsetOf(attribute->original_value.data), where);
+        std::string where = "in the attribute ";
+        where += attribute->name;
+        if (element.tag == GUMBO_TAG_META) {
+            where += " of a <meta>";
         }
+        leaveAllIn(attribute->value, rawOf(attribute->original_value),
+                   offsetOf(attribute->original_value.data), where);
     }
 
     if (const auto place = rawTextPlace(element.tag)) {
         for (const GumboNode* child : childrenOf(node)) {
             if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
                 child->type == GUMBO_NODE_CDATA) {
-                const GumboStringPiece& raw = child->v.text.original_text;
-                if (element.tag == GUMBO_TAG_SCRIPT &&
-                    std::string_view(child->v.text.text).find("unScramble") !=
-                        std::string_view::npos &&
-                    !unScrambleDefinedAt) {
-                    unScrambleDefinedAt = offsetOf(raw.data);
+                const std::string_view text = child->v.text.text;
+                const std::size_t offset = offsetOf(child->v.text.original_text.data);
+                if (element.tag == GUMBO_TAG_SCRIPT && !unScrambleDefinedAt &&
+                    text.find("unScramble") != std::string_view::npos) {
+                    unScrambleDefinedAt = offset;
                 }
-                reportLeftIn({raw.data, raw.length}, offsetOf(raw.data), *place);
+                leaveAllIn(text, rawOf(child->v.text.original_text), offset, *place);
             } else {
                 visit(child, context);
             }
@@ -321,6 +371,7 @@ void Walk::element(const GumboNode* node, const Context& context)
 void Walk::mailtoLink(const GumboElement& element, const GumboAttribute& href, Context& children)
 {
     const std::size_t hrefOffset = offsetOf(href.original_value.data);
+    NodeLedger ledger(href.value);
     std::string_view url = trimmed(href.value);
     url.remove_prefix(MailtoScheme.size());
     url = url.substr(0, url.find('#'));
@@ -339,30 +390,36 @@ void Walk::mailtoLink(const GumboElement& element, const GumboAttribute& href, C
         }
         start = comma + 1;
     }
-    if (recipients.empty()) {
-        return;
-    }
+    const auto leaveLink = [&](std::string_view address, const std::string& why) {
+        leave(ledger, hrefOffset, address, why);
+        close(ledger, hrefOffset);
+    };
     if (recipients.size() > 1) {
         for (const std::string& recipient : recipients) {
-            leave(hrefOffset, recipient,
+            leave(ledger, hrefOffset, recipient,
                   "a mailto: link with " + std::to_string(recipients.size()) +
                       " recipients; left as it was");
         }
+        close(ledger, hrefOffset);
+        return;
+    }
+    if (recipients.empty()) {
+        close(ledger, hrefOffset);
         return;
     }
     const std::string& address = recipients.front();
     if (gumbo_get_attribute(&element.attributes, "onclick") != nullptr) {
-        leave(hrefOffset, address, "the link has an onclick handler of its own; left as it was");
+        leaveLink(address, "the link has an onclick handler of its own; left as it was");
         return;
     }
     const auto latin1 = latin1Of(address);
     if (!latin1) {
-        leave(hrefOffset, address,
-              "refused: it holds a character beyond Latin-1, which the script cannot hold");
+        leaveLink(address,
+                  "refused: it holds a character beyond Latin-1, which the script cannot hold");
         return;
     }
     if (const EmailFault fault = FindEmailFault(*latin1); fault != EmailFault::None) {
-        leave(hrefOffset, address, "refused: " + std::string(describeEmailFault(fault)));
+        leaveLink(address, "refused: " + std::string(describeEmailFault(fault)));
         return;
     }
 
@@ -370,55 +427,80 @@ void Walk::mailtoLink(const GumboElement& element, const GumboAttribute& href, C
     edits.push_back({hrefOffset, href.original_value.length, "\"" + m_options.fallbackHtml + "\""});
     edits.push_back({hrefOffset + href.original_value.length, 0, clickHandlerFor(index)});
     ++scrambled;
+    // The whole address goes, header fields and all.
+    ledger.scrambledAll();
+    close(ledger, hrefOffset);
     children.linkAddress = address;
 }
 
 void Walk::text(const GumboNode* node, const Context& context)
 {
-    const GumboStringPiece& raw = node->v.text.original_text;
-    const std::size_t offset = offsetOf(raw.data);
-    const DecodedText decoded = decodeHtmlText({raw.data, raw.length}, m_encoding);
+    const std::size_t offset = offsetOf(node->v.text.original_text.data);
+    NodeLedger ledger(node->v.text.text);
+    if (ledger.empty()) {
+        return;
+    }
+    const DecodedText decoded = decodeHtmlText(rawOf(node->v.text.original_text), m_encoding);
     for (const AddressSpan& span : findAddresses(decoded.text)) {
         const std::string address = decoded.text.substr(span.offset, span.length);
         const std::size_t begin = offset + decoded.sourceBegin(span.offset);
         const std::size_t end = offset + decoded.sourceEnd(span.offset + span.length);
         if (context.linkAddress && equalIgnoringCase(address, *context.linkAddress)) {
             edits.push_back({begin, end - begin, m_options.linkTextHtml});
+            ledger.scrambled(address);
             continue;
         }
         if (context.insideLink) {
-            leave(begin, address, "inside a link, which cannot hold a link of its own");
+            leave(ledger, begin, address, "inside a link, which cannot hold a link of its own");
             continue;
         }
         const auto latin1 = latin1Of(address);
         if (!latin1) {
-            leave(begin, address,
+            leave(ledger, begin, address,
                   "refused: it holds a character beyond Latin-1, which the script cannot hold");
             continue;
         }
         if (const EmailFault fault = FindEmailFault(*latin1); fault != EmailFault::None) {
-            leave(begin, address, "refused: " + std::string(describeEmailFault(fault)));
+            leave(ledger, begin, address, "refused: " + std::string(describeEmailFault(fault)));
             continue;
         }
         edits.push_back({begin, end - begin, linkFor(entryFor(*latin1, {}))});
+        ledger.scrambled(address);
         ++scrambled;
     }
+    close(ledger, offset);
 }
 
-void Walk::reportLeftIn(std::string_view raw, std::size_t offset, std::string_view where)
+void Walk::leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
+                      std::string_view where)
 {
+    NodeLedger ledger(browserText);
+    if (ledger.empty()) {
+        return;
+    }
     const DecodedText decoded = decodeHtmlText(raw, m_encoding);
     for (const AddressSpan& span : findAddresses(decoded.text)) {
-        leave(offset + decoded.sourceBegin(span.offset),
+        leave(ledger, offset + decoded.sourceBegin(span.offset),
               decoded.text.substr(span.offset, span.length),
               std::string(where) + ", where it cannot be scrambled; left as it was");
     }
+    close(ledger, offset);
 }
 
-void Walk::leave(std::size_t offset, std::string_view address, std::string_view why)
+void Walk::leave(NodeLedger& ledger, std::size_t offset, std::string_view address,
+                 std::string_view why)
 {
-    findings.push_back({offset, false, std::string(address) + ": " + std::string(why)});
-    leftAddresses.emplace_back(address);
+    findings.push_back({offset, std::string(address) + ": " + std::string(why)});
+    ledger.explained(address);
+}
+
+void Walk::close(const NodeLedger& ledger, std::size_t offset)
+{
+    for (const std::string& address : ledger.unexplained()) {
+        findings.push_back({offset, address + ": left in plain text"});
+    }
+    left += ledger.size();
+    found += ledger.found();
 }
 
 std::size_t Walk::entryFor(const std::string& latin1, std::string_view headerFields)
@@ -482,67 +564,6 @@ std::string applied(std::string_view page, std::vector<Edit> edits)
     return text;
 }
 
-// Every text a browser reads in the page, with its offset: the text of every node and the value
-// of every attribute, with their character references decoded.
-void collectReadableText(const GumboNode* node, std::string_view page,
-                         std::vector<std::pair<std::size_t, std::string_view>>& texts)
-{
-    const auto offsetOf = [&](const char* data) {
-        return data == nullptr ? std::size_t{0} : static_cast<std::size_t>(data - page.data());
-    };
-    switch (node->type) {
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_COMMENT:
-        if (!isFalseAddressesComment(node)) {
-            texts.emplace_back(offsetOf(node->v.text.original_text.data), node->v.text.text);
-        }
-        break;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE:
-        for (const GumboAttribute* attribute : attributesOf(node->v.element)) {
-            texts.emplace_back(offsetOf(attribute->original_value.data), attribute->value);
-        }
-        [[fallthrough]];
-    case GUMBO_NODE_DOCUMENT:
-        for (const GumboNode* child : childrenOf(node)) {
-            collectReadableText(child, page, texts);
-        }
-        break;
-    case GUMBO_NODE_WHITESPACE:
-        break;
-    }
-}
-
-// Reads the written page as a browser does and counts the addresses that still stand in it.
-// Those that the walk did not leave knowingly are reported, unless a finding about the whole page
-// explains them: nothing is skipped in silence.
-enum class Unexplained { Reported, ExplainedByThePage };
-
-void checkWrittenPage(PageRewrite& rewrite, std::vector<std::string> knowinglyLeft,
-                      Unexplained unexplained = Unexplained::Reported)
-{
-    const GumboTree tree = parse(rewrite.text);
-    std::vector<std::pair<std::size_t, std::string_view>> texts;
-    collectReadableText(tree->document, rewrite.text, texts);
-    for (const auto& [offset, text] : texts) {
-        for (const AddressSpan& span : findAddresses(text)) {
-            ++rewrite.left;
-            const std::string_view address = text.substr(span.offset, span.length);
-            const auto known = std::find(knowinglyLeft.begin(), knowinglyLeft.end(), address);
-            if (known != knowinglyLeft.end()) {
-                knowinglyLeft.erase(known);
-                continue;
-            }
-            if (unexplained == Unexplained::ExplainedByThePage) {
-                continue;
-            }
-            rewrite.findings.push_back(
-                {offset, true, std::string(address) + ": left in plain text"});
-        }
-    }
-}
-
 } // namespace
 
 PageRewriter::PageRewriter(Options options, SnippetComposer& composer)
@@ -553,6 +574,7 @@ PageRewriter::PageRewriter(Options options, SnippetComposer& composer)
 PageRewrite PageRewriter::rewrite(std::string_view page) const
 {
     PageRewrite rewrite;
+    rewrite.text = page;
     const GumboTree tree = parse(page);
     PageEncoding encoding = PageEncoding::Utf8;
     if (page.starts_with("\xFF\xFE") || page.starts_with("\xFE\xFF")) {
@@ -560,40 +582,40 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
     } else if (!page.starts_with(Utf8ByteOrderMark)) {
         encoding = encodingForLabel(declaredCharset(tree->document).value_or(""));
     }
+
+    Walk walk(page, encoding == PageEncoding::Unsupported ? PageEncoding::Utf8 : encoding,
+              m_options, m_composer);
+    walk.visit(tree->document, {});
     if (encoding == PageEncoding::Unsupported) {
-        rewrite.text = page;
         rewrite.findings.push_back(
-            {0, false,
-             "the page's character encoding is neither UTF-8 nor windows-1252 (or "
-             "ISO-8859-1); left as it was"});
-        checkWrittenPage(rewrite, {}, Unexplained::ExplainedByThePage);
+            {0, "the page's character encoding is neither UTF-8 nor windows-1252 (or ISO-8859-1); "
+                "left as it was"});
+        rewrite.left = walk.found;
+        return rewrite;
+    }
+    rewrite.findings = std::move(walk.findings);
+    if (walk.entries.empty()) {
+        rewrite.left = walk.left;
+        return rewrite;
+    }
+    if (walk.unScrambleDefinedAt) {
+        rewrite.findings.push_back({*walk.unScrambleDefinedAt,
+                                    "a script here defines unScramble already; the page is left "
+                                    "as it was"});
+        rewrite.left = walk.found;
         return rewrite;
     }
 
-    Walk walk(page, encoding, m_options, m_composer);
-    walk.visit(tree->document, {});
-    std::vector<std::string> knowinglyLeft = std::move(walk.leftAddresses);
-    rewrite.findings = std::move(walk.findings);
-    if (!walk.entries.empty() && walk.unScrambleDefinedAt) {
-        rewrite.text = page;
-        rewrite.findings.push_back({*walk.unScrambleDefinedAt, false,
-                                    "a script here defines unScramble already; the page is left "
-                                    "as it was"});
-        checkWrittenPage(rewrite, std::move(knowinglyLeft), Unexplained::ExplainedByThePage);
-        return rewrite;
+    StringSink block;
+    m_composer.writeScripts(walk.entries, block);
+    if (m_options.falseAddresses) {
+        m_composer.writeFalseAddresses(block);
     }
-    if (!walk.entries.empty()) {
-        StringSink block;
-        m_composer.writeScripts(walk.entries, block);
-        if (m_options.falseAddresses) {
-            m_composer.writeFalseAddresses(block);
-        }
-        walk.edits.push_back({scriptBlockOffset(tree->document, page), 0, block.take()});
-    }
+    walk.edits.push_back({scriptBlockOffset(tree->document, page), 0, block.take()});
     rewrite.text = applied(page, std::move(walk.edits));
-    rewrite.changed = rewrite.text != page;
+    rewrite.changed = true;
     rewrite.scrambled = walk.scrambled;
-    checkWrittenPage(rewrite, std::move(knowinglyLeft));
+    rewrite.left = walk.left;
     return rewrite;
 }
 

@@ -17,10 +17,8 @@ namespace quillmoor::cli {
 // What the rewrite of a page says about one place in it.
 struct PageFinding
 {
-    // Where, as a byte offset: in the page as it was read, or in the page as it was written for
-    // what the final check found.
+    // Where, as a byte offset in the page as it was read.
     std::size_t offset = 0;
-    bool inWrittenPage = false;
     std::string message;
 };
 
@@ -38,8 +36,9 @@ struct PageRewrite
 // recipient calls unScramble(k) on a click instead, every address in running text becomes such a
 // link, and one script block with the page's addresses goes before </body>. Every byte of the
 // page outside what it rewrites stays as it was, and a page rewritten once is not changed by a
-// second run. The page is read with a real HTML parser; its written form is read once more, as a
-// browser reads it, and every address still in it is reported.
+// second run. The page is read with a real HTML parser, and every address that a browser reads in
+// it (in its text, its attributes, its comments, its scripts) is accounted for: scrambled, or
+// reported where it stands.
 class PageRewriter
 {
 public:
