@@ -10,6 +10,7 @@
 // is measured by GNU time: a child spawned from this large process would report this process's
 // memory as its own peak, since Linux carries the peak over through exec().
 
+#include "MeasuredProcess.h"
 #include "SampleAddresses.h"
 
 #include <benchmark/benchmark.h>
@@ -21,52 +22,11 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Usage
-{
-    double cpuSeconds = 0;
-};
-
-double seconds(const timeval& time)
-{
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
-
-// Runs program with standard input from one file and standard output to another.
-bool run(const std::vector<std::string>& command, const fs::path& input, const fs::path& output,
-         Usage& usage)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (const std::string& argument : command) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int status = -1;
-    rusage resources{};
-    const bool started =
-        posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started || wait4(child, &status, 0, &resources) != child) {
-        return false;
-    }
-    usage.cpuSeconds = seconds(resources.ru_utime) + seconds(resources.ru_stime);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 std::string readFile(const fs::path& path)
 {
@@ -78,9 +38,9 @@ std::string readFile(const fs::path& path)
 double peakBytesOfTool(const fs::path& input, const fs::path& output)
 {
     const fs::path report = output.parent_path() / "peak.txt";
-    Usage ignored;
-    if (!run({"/usr/bin/time", "-f", "%M", "-o", report.string(), QUILLMOOR_CLI_PATH}, input,
-             output, ignored)) {
+    if (!quillmoor::bench::cpuSecondsOf(
+            {"/usr/bin/time", "-f", "%M", "-o", report.string(), QUILLMOOR_CLI_PATH}, input,
+            output)) {
         return 0;
     }
     return std::stod(readFile(report)) * 1024;
@@ -137,23 +97,24 @@ void BM_CliBesideItsLimits(benchmark::State& state)
     const auto count = static_cast<std::size_t>(state.range(0));
     const Workload workload = makeWorkload(count);
 
-    Usage tool;
-    Usage cat;
-    Usage floor;
     double toolSeconds = 0;
     double catSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
-        if (!run({QUILLMOOR_CLI_PATH}, workload.addresses, workload.toolOutput, tool) ||
-            !run({"/bin/cat"}, workload.toolOutput, workload.catOutput, cat) ||
-            !run({QUILLMOOR_FLOOR_WRITER_PATH}, workload.addresses, workload.floorOutput, floor)) {
+        const auto tool = quillmoor::bench::cpuSecondsOf({QUILLMOOR_CLI_PATH}, workload.addresses,
+                                                         workload.toolOutput);
+        const auto cat =
+            quillmoor::bench::cpuSecondsOf({"/bin/cat"}, workload.toolOutput, workload.catOutput);
+        const auto floor = quillmoor::bench::cpuSecondsOf({QUILLMOOR_FLOOR_WRITER_PATH},
+                                                          workload.addresses, workload.floorOutput);
+        if (!tool || !cat || !floor) {
             state.SkipWithError("a program failed");
             break;
         }
-        state.SetIterationTime(tool.cpuSeconds);
-        toolSeconds += tool.cpuSeconds;
-        catSeconds += cat.cpuSeconds;
-        floorSeconds += floor.cpuSeconds;
+        state.SetIterationTime(*tool);
+        toolSeconds += *tool;
+        catSeconds += *cat;
+        floorSeconds += *floor;
     }
     if (readFile(workload.toolOutput) != readFile(workload.floorOutput)) {
         state.SkipWithError("the floor writer wrote other bytes than the tool");

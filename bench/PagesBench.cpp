@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+// quillmoor-cli --pages --in-place on a folder of generated pages (20 to 100 kB, a few addresses
+// each), beside two measures taken in the same run on the same pages: parsing them with gumbo
+// alone (GumboParseOnly.cpp) and copying the folder with cp -r. The time is the processes' CPU
+// time; each run of the tool gets a fresh copy of the pages, made outside the time.
+
+#include "MeasuredProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 12> Words = {"bread", "rye",   "sourdough", "loaf",
+                                                    "oven",  "flour", "water",     "salt",
+                                                    "crust", "crumb", "morning",   "market"};
+
+std::string pageText(std::size_t number, std::mt19937& random)
+{
+    const std::size_t size = 20'000 + random() % 80'001;
+    std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                       "<title>Page " +
+                       std::to_string(number) + "</title></head>\n<body>\n";
+    for (std::size_t paragraph = 0; page.size() < size; ++paragraph) {
+        page += "<p class=\"text\">";
+        for (int word = 0; word < 60; ++word) {
+            page += Words[random() % Words.size()];
+            page += ' ';
+        }
+        if (paragraph % 40 == 7) {
+            page += "Write to <a href=\"mailto:shop" + std::to_string(number) +
+                    "@example.com?subject=Order\">the shop</a>.";
+        } else if (paragraph % 40 == 23) {
+            page += "Or mail baker" + std::to_string(paragraph) + "@example.org today.";
+        }
+        page += "</p>\n";
+    }
+    return page + "</body></html>\n";
+}
+
+const fs::path& workDirectory()
+{
+    static const fs::path directory = [] {
+        std::string name = "quillmoor-pages-bench-";
+        name += std::to_string(getpid());
+        fs::path path = fs::temp_directory_path() / name;
+        fs::create_directories(path);
+        return path;
+    }();
+    return directory;
+}
+
+// A folder of count pages, ten to a subfolder as a site has them; its size in bytes.
+double makeSite(const fs::path& site, std::size_t count)
+{
+    std::mt19937 random(20261215);
+    double bytes = 0;
+    for (std::size_t number = 0; number < count; ++number) {
+        const fs::path folder = site / ("section" + std::to_string(number / 10));
+        fs::create_directories(folder);
+        const std::string page = pageText(number, random);
+        std::ofstream(folder / ("page" + std::to_string(number) + ".html"), std::ios::binary)
+            << page;
+        bytes += static_cast<double>(page.size());
+    }
+    return bytes;
+}
+
+void BM_PagesBesideGumbo(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const fs::path directory = workDirectory() / std::to_string(count);
+    const fs::path site = directory / "site";
+    const fs::path rewritten = directory / "rewritten";
+    const fs::path copied = directory / "copied";
+    const double bytes = makeSite(site, count);
+
+    double toolSeconds = 0;
+    double gumboSeconds = 0;
+    double copySeconds = 0;
+    for (auto _ : state) {
+        fs::remove_all(rewritten);
+        fs::remove_all(copied);
+        fs::copy(site, rewritten, fs::copy_options::recursive);
+        const auto tool = quillmoor::bench::cpuSecondsOf(
+            {QUILLMOOR_CLI_PATH, "--pages", "--in-place", rewritten.string()}, "/dev/null",
+            "/dev/null");
+        const auto gumbo = quillmoor::bench::cpuSecondsOf(
+            {QUILLMOOR_GUMBO_PARSE_ONLY_PATH, site.string()}, "/dev/null", "/dev/null");
+        const auto copy = quillmoor::bench::cpuSecondsOf(
+            {"/bin/cp", "-r", site.string(), copied.string()}, "/dev/null", "/dev/null");
+        if (!tool || !gumbo || !copy) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        state.SetIterationTime(*tool);
+        toolSeconds += *tool;
+        gumboSeconds += *gumbo;
+        copySeconds += *copy;
+    }
+    fs::remove_all(directory);
+
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["MB"] = bytes / 1e6;
+    state.counters["tool_MB_per_s"] = bytes * runs / toolSeconds / 1e6;
+    state.counters["gumbo_MB_per_s"] = bytes * runs / gumboSeconds / 1e6;
+    state.counters["cp_MB_per_s"] = bytes * runs / copySeconds / 1e6;
+    state.counters["x_gumbo_throughput"] = gumboSeconds / toolSeconds;
+}
+BENCHMARK(BM_PagesBesideGumbo)
+    ->Name("quillmoor-cli--pages")
+    ->Arg(10)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+const struct WorkDirectoryRemover
+{
+    ~WorkDirectoryRemover() { fs::remove_all(workDirectory()); }
+} g_workDirectoryRemover;
+
+} // namespace
