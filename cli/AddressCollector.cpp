@@ -3,7 +3,9 @@
 
 #include "AddressCollector.h"
 
+#include "AddressCheck.h"
 #include "Diagnostics.h"
+#include "HtmlText.h"
 #include "Latin1Text.h"
 
 #include "EmailCheck.h"
@@ -17,10 +19,15 @@ namespace {
 constexpr std::string_view NotLatin1 =
     "only Latin-1 characters can be scrambled, and this holds another character or bytes that "
     "are not UTF-8";
-
 } // namespace
 
-AddressCollector::AddressCollector(std::size_t expected)
+std::size_t linkTextSeparator(std::string_view typed)
+{
+    const std::size_t at = domainAtSign(typed);
+    return at == std::string_view::npos ? std::string_view::npos : typed.find('=', at);
+}
+
+AddressCollector::AddressCollector(std::size_t expected, AddressRules rules) : m_rules(rules)
 {
     m_list.reserve(expected);
 }
@@ -31,18 +38,54 @@ bool AddressCollector::add(std::span<char> typed, std::size_t line)
         return true;
     }
     ++m_typedCount;
+    const std::string_view whole(typed.data(), typed.size());
+    const std::size_t separator = linkTextSeparator(whole);
+    std::span<char> address = typed;
+    std::string_view linkText;
+    if (separator != std::string_view::npos) {
+        address = typed.first(separator);
+        linkText = whole.substr(separator + 1);
+    }
+    const std::optional<std::string_view> text = checked(address, line);
+    if (!text) {
+        return false;
+    }
+    if (linkText.empty()) {
+        m_list.insertSoon(*text);
+        return true;
+    }
+    m_list.finishInserting();
+    if (m_list.insert(*text)) {
+        m_linkTexts.resize(m_list.size());
+        m_linkTexts.back() = m_made.emplace_back(escapeHtml(linkText));
+    }
+    return true;
+}
+
+// The address as the script will hold it, or nothing, with a report, when it is refused. Under
+// the window's rules, nearly always, the address is converted where it stands.
+std::optional<std::string_view> AddressCollector::checked(std::span<char> typed, std::size_t line)
+{
+    const std::string_view asTyped(typed.data(), typed.size());
+    if (m_rules == AddressRules::Rfc) {
+        std::string refusal;
+        const auto address = scriptAddress(asTyped, m_rules, refusal);
+        if (!address) {
+            reportRefused(line, asTyped, refusal);
+            return std::nullopt;
+        }
+        return m_made.emplace_back(*address);
+    }
     const std::optional<std::string_view> text = latin1FromUtf8InPlace(typed);
     if (!text) {
-        reportRefused(line, {typed.data(), typed.size()}, NotLatin1);
-        return false;
+        reportRefused(line, asTyped, NotLatin1);
+        return std::nullopt;
     }
-    const EmailFault fault = FindEmailFault(*text);
-    if (fault != EmailFault::None) {
+    if (const EmailFault fault = FindEmailFault(*text); fault != EmailFault::None) {
         reportRefused(line, utf8FromLatin1(*text), describeEmailFault(fault));
-        return false;
+        return std::nullopt;
     }
-    m_list.insertSoon(*text);
-    return true;
+    return text;
 }
 
 bool AddressCollector::addLines(std::string& text)

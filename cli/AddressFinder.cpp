@@ -13,8 +13,11 @@ namespace {
 
 // What ends the run of an address: spaces, control characters, and punctuation that text puts
 // around an address (brackets, quotes, commas, colons as in "mailto:", slashes of a URL).
-bool endsRun(char c)
+bool endsRun(char c, bool apostrophes)
 {
+    if (c == '\'' && apostrophes) {
+        return false;
+    }
     const auto byte = static_cast<unsigned char>(c);
     if (byte <= 0x20 || byte == 0x7F) {
         return true;
@@ -43,7 +46,7 @@ bool isFileName(std::string_view domain)
 
 } // namespace
 
-std::vector<AddressSpan> findAddresses(std::string_view text)
+std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes)
 {
     std::vector<AddressSpan> found;
     std::size_t searchFrom = 0;
@@ -53,14 +56,17 @@ std::vector<AddressSpan> findAddresses(std::string_view text)
             return found;
         }
         std::size_t begin = at;
-        while (begin > 0 && !endsRun(text[begin - 1])) {
+        while (begin > 0 && !endsRun(text[begin - 1], apostrophes)) {
             --begin;
         }
+        while (begin < at && text[begin] == '\'') {
+            ++begin;
+        }
         std::size_t end = at + 1;
-        while (end < text.size() && !endsRun(text[end])) {
+        while (end < text.size() && !endsRun(text[end], apostrophes)) {
             ++end;
         }
-        while (end > at + 1 && isSentencePunctuation(text[end - 1])) {
+        while (end > at + 1 && (isSentencePunctuation(text[end - 1]) || text[end - 1] == '\'')) {
             --end;
         }
         searchFrom = end;

@@ -20,6 +20,8 @@ struct AddressSpan
     std::size_t length = 0;
 };
 
-std::vector<AddressSpan> findAddresses(std::string_view text);
+// Under the Internet standards' rules an apostrophe may stand in a local part ("o'brien"): it
+// then belongs to the run, unless it opens or closes it as a quote.
+std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes = false);
 
 } // namespace quillmoor::cli

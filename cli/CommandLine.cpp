@@ -32,10 +32,14 @@ struct ValuedOption
     std::optional<std::string> CommandLine::*field;
 };
 
-constexpr std::array<ValuedOption, 3> ValuedOptions = {{
+constexpr std::array<ValuedOption, 7> ValuedOptions = {{
     {"--output", 'o', &CommandLine::outputPath},
     {"--fallback", 0, &CommandLine::fallback},
     {"--link-text", 0, &CommandLine::linkText},
+    {"--nonce", 0, &CommandLine::nonce},
+    {"--decoder-url", 0, &CommandLine::decoderUrl},
+    {"--write-decoder", 0, &CommandLine::writeDecoderPath},
+    {"--rules", 0, &CommandLine::rules},
 }};
 
 bool names(const ValuedOption& option, const std::string& argument)
@@ -63,16 +67,22 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
     if (!commandLine.pages && commandLine.inPlace) {
         return "--in-place needs --pages";
     }
-    if (!commandLine.pages && commandLine.fallback) {
-        return "--fallback needs --pages";
+    if (commandLine.rules && *commandLine.rules != "window" && *commandLine.rules != "rfc") {
+        return "--rules takes window or rfc, not '" + *commandLine.rules + "'";
     }
-    if (!commandLine.pages && commandLine.linkText) {
-        return "--link-text needs --pages";
+    if (commandLine.decoderUrl && !commandLine.csp) {
+        return "--decoder-url needs --csp";
+    }
+    if (commandLine.nonce && commandLine.decoderUrl) {
+        return "--nonce and --decoder-url cannot be given together";
+    }
+    if (commandLine.nonce && commandLine.nonce->empty()) {
+        return "the nonce is empty";
     }
     if (commandLine.inPlace && commandLine.outputPath) {
         return "--in-place and --output cannot be given together";
     }
-    if (commandLine.pages && commandLine.addresses.empty()) {
+    if (commandLine.pages && commandLine.addresses.empty() && !commandLine.writeDecoderPath) {
         return "--pages needs a file or a folder";
     }
     if (commandLine.outputPath && commandLine.outputPath->empty()) {
@@ -116,6 +126,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             commandLine.pages = true;
         } else if (*argument == "--in-place") {
             commandLine.inPlace = true;
+        } else if (*argument == "--csp") {
+            commandLine.csp = true;
         } else if (*argument == "--help" || *argument == "-h") {
             commandLine.action = CommandLine::Action::ShowHelp;
             return commandLine;
@@ -128,6 +140,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             return usageError("invalid option -- '" + argument->substr(1, 1) + "'");
         }
     }
+    // --nonce asks for the policy form by itself.
+    commandLine.csp = commandLine.csp || commandLine.nonce.has_value();
     if (const auto mismatch = mismatchedOption(commandLine)) {
         return usageError(*mismatch);
     }

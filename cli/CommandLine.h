@@ -23,6 +23,13 @@ struct CommandLine
     bool inPlace = false;
     std::optional<std::string> fallback;
     std::optional<std::string> linkText;
+    // The form for pages with a strict Content Security Policy, and its decoder.
+    bool csp = false;
+    std::optional<std::string> nonce;
+    std::optional<std::string> decoderUrl;
+    std::optional<std::string> writeDecoderPath;
+    // "window" (the default) or "rfc".
+    std::optional<std::string> rules;
     std::vector<std::string> addresses;
     std::string usageError;
 };

@@ -3,6 +3,7 @@
 
 #include "PageRewriter.h"
 
+#include "AddressCheck.h"
 #include "AddressFinder.h"
 #include "HtmlText.h"
 #include "Latin1Text.h"
@@ -142,13 +143,6 @@ std::string percentDecoded(std::string_view text)
     return decoded;
 }
 
-std::optional<std::string> latin1Of(std::string_view utf8)
-{
-    std::string copy(utf8);
-    const auto latin1 = latin1FromUtf8InPlace(copy);
-    return latin1 ? std::optional<std::string>(std::string(*latin1)) : std::nullopt;
-}
-
 struct Edit
 {
     std::size_t offset;
@@ -171,9 +165,9 @@ struct Context
 class NodeLedger
 {
 public:
-    explicit NodeLedger(std::string_view browserText)
+    NodeLedger(std::string_view browserText, AddressRules rules)
     {
-        for (const AddressSpan& span : findAddresses(browserText)) {
+        for (const AddressSpan& span : findAddresses(browserText, rules == AddressRules::Rfc)) {
             m_remaining.emplace_back(browserText.substr(span.offset, span.length));
         }
         m_unexplained = m_remaining;
@@ -231,6 +225,8 @@ public:
     std::size_t found = 0;
     std::size_t left = 0;
     std::optional<std::size_t> unScrambleDefinedAt;
+    // Links of the data-attribute form stand in the page already, so its decoder does too.
+    bool hasDataLinks = false;
 
 private:
     std::size_t offsetOf(const char* data) const
@@ -322,6 +318,9 @@ void Walk::element(const GumboNode* node, const Context& context)
     const GumboElement& element = node->v.element;
     const GumboAttribute* mailto = nullptr;
     for (const GumboAttribute* attribute : attributesOf(element)) {
+        if (std::string_view(attribute->name) == "data-quillmoor-local") {
+            hasDataLinks = true;
+        }
         const bool isHref =
             element.tag == GUMBO_TAG_A && std::string_view(attribute->name) == "href";
         if (isHref && lowercase(trimmed(attribute->value)).starts_with(MailtoScheme)) {
@@ -371,7 +370,7 @@ void Walk::element(const GumboNode* node, const Context& context)
 void Walk::mailtoLink(const GumboElement& element, const GumboAttribute& href, Context& children)
 {
     const std::size_t hrefOffset = offsetOf(href.original_value.data);
-    NodeLedger ledger(href.value);
+    NodeLedger ledger(href.value, m_options.rules);
     std::string_view url = trimmed(href.value);
     url.remove_prefix(MailtoScheme.size());
     url = url.substr(0, url.find('#'));
@@ -412,18 +411,14 @@ void Walk::mailtoLink(const GumboElement& element, const GumboAttribute& href, C
         leaveLink(address, "the link has an onclick handler of its own; left as it was");
         return;
     }
-    const auto latin1 = latin1Of(address);
-    if (!latin1) {
-        leaveLink(address,
-                  "refused: it holds a character beyond Latin-1, which the script cannot hold");
-        return;
-    }
-    if (const EmailFault fault = FindEmailFault(*latin1); fault != EmailFault::None) {
-        leaveLink(address, "refused: " + std::string(describeEmailFault(fault)));
+    std::string refusal;
+    const auto accepted = scriptAddress(address, m_options.rules, refusal);
+    if (!accepted) {
+        leaveLink(address, "refused: " + refusal);
         return;
     }
 
-    const std::size_t index = entryFor(*latin1, headerFields);
+    const std::size_t index = entryFor(*accepted, headerFields);
     edits.push_back({hrefOffset, href.original_value.length, "\"" + m_options.fallbackHtml + "\""});
     edits.push_back({hrefOffset + href.original_value.length, 0, clickHandlerFor(index)});
     ++scrambled;
@@ -436,12 +431,13 @@ void Walk::mailtoLink(const GumboElement& element, const GumboAttribute& href, C
 void Walk::text(const GumboNode* node, const Context& context)
 {
     const std::size_t offset = offsetOf(node->v.text.original_text.data);
-    NodeLedger ledger(node->v.text.text);
+    NodeLedger ledger(node->v.text.text, m_options.rules);
     if (ledger.empty()) {
         return;
     }
     const DecodedText decoded = decodeHtmlText(rawOf(node->v.text.original_text), m_encoding);
-    for (const AddressSpan& span : findAddresses(decoded.text)) {
+    for (const AddressSpan& span :
+         findAddresses(decoded.text, m_options.rules == AddressRules::Rfc)) {
         const std::string address = decoded.text.substr(span.offset, span.length);
         const std::size_t begin = offset + decoded.sourceBegin(span.offset);
         const std::size_t end = offset + decoded.sourceEnd(span.offset + span.length);
@@ -454,17 +450,13 @@ void Walk::text(const GumboNode* node, const Context& context)
             leave(ledger, begin, address, "inside a link, which cannot hold a link of its own");
             continue;
         }
-        const auto latin1 = latin1Of(address);
-        if (!latin1) {
-            leave(ledger, begin, address,
-                  "refused: it holds a character beyond Latin-1, which the script cannot hold");
+        std::string refusal;
+        const auto accepted = scriptAddress(address, m_options.rules, refusal);
+        if (!accepted) {
+            leave(ledger, begin, address, "refused: " + refusal);
             continue;
         }
-        if (const EmailFault fault = FindEmailFault(*latin1); fault != EmailFault::None) {
-            leave(ledger, begin, address, "refused: " + std::string(describeEmailFault(fault)));
-            continue;
-        }
-        edits.push_back({begin, end - begin, linkFor(entryFor(*latin1, {}))});
+        edits.push_back({begin, end - begin, linkFor(entryFor(*accepted, {}))});
         ledger.scrambled(address);
         ++scrambled;
     }
@@ -474,12 +466,13 @@ void Walk::text(const GumboNode* node, const Context& context)
 void Walk::leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
                       std::string_view where)
 {
-    NodeLedger ledger(browserText);
+    NodeLedger ledger(browserText, m_options.rules);
     if (ledger.empty()) {
         return;
     }
     const DecodedText decoded = decodeHtmlText(raw, m_encoding);
-    for (const AddressSpan& span : findAddresses(decoded.text)) {
+    for (const AddressSpan& span :
+         findAddresses(decoded.text, m_options.rules == AddressRules::Rfc)) {
         leave(ledger, offset + decoded.sourceBegin(span.offset),
               decoded.text.substr(span.offset, span.length),
               std::string(where) + ", where it cannot be scrambled; left as it was");
@@ -519,14 +512,24 @@ std::size_t Walk::entryFor(const std::string& latin1, std::string_view headerFie
 std::string Walk::linkFor(std::size_t index) const
 {
     StringSink link;
-    m_composer.writeLink(index, m_options.fallbackHtml, m_options.linkTextHtml, link);
+    if (m_options.dataAttributes) {
+        m_composer.writeDataLink(entries[index], m_options.fallbackHtml, m_options.linkTextHtml,
+                                 link);
+    } else {
+        m_composer.writeLink(index, m_options.fallbackHtml, m_options.linkTextHtml, link);
+    }
     return link.take();
 }
 
+// What a page's own link gains: the click handler, or the data attributes for the decoder.
 std::string Walk::clickHandlerFor(std::size_t index) const
 {
     StringSink handler;
-    m_composer.writeClickHandler(index, handler);
+    if (m_options.dataAttributes) {
+        m_composer.writeDataAttributes(entries[index], handler);
+    } else {
+        m_composer.writeClickHandler(index, handler);
+    }
     return handler.take();
 }
 
@@ -598,7 +601,7 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         rewrite.left = walk.left;
         return rewrite;
     }
-    if (walk.unScrambleDefinedAt) {
+    if (walk.unScrambleDefinedAt && !m_options.dataAttributes) {
         rewrite.findings.push_back({*walk.unScrambleDefinedAt,
                                     "a script here defines unScramble already; the page is left "
                                     "as it was"});
@@ -607,7 +610,16 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
     }
 
     StringSink block;
-    m_composer.writeScripts(walk.entries, block);
+    if (!m_options.dataAttributes) {
+        m_composer.writeScripts(walk.entries, block);
+    } else if (!walk.hasDataLinks) {
+        SnippetOptions decoder;
+        decoder.decoderUrlHtml = m_options.decoderUrlHtml;
+        if (m_options.nonceHtml) {
+            decoder.nonceHtml = *m_options.nonceHtml;
+        }
+        m_composer.writeDecoder(decoder, block);
+    }
     if (m_options.falseAddresses) {
         m_composer.writeFalseAddresses(block);
     }

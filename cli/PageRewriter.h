@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "RfcEmailCheck.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,12 @@ public:
         std::string fallbackHtml = "/quillmoor.html";
         std::string linkTextHtml = "Email me!";
         bool falseAddresses = false;
+        AddressRules rules = AddressRules::Window;
+        // The form for pages with a strict Content Security Policy: data attributes and the
+        // decoder, loaded from decoderUrlHtml or inline under nonceHtml.
+        bool dataAttributes = false;
+        std::string decoderUrlHtml = "/quillmoor.js";
+        std::optional<std::string> nonceHtml;
     };
 
     PageRewriter(Options options, SnippetComposer& composer);

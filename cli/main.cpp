@@ -34,6 +34,7 @@ namespace {
 using quillmoor::cli::AddressCollector;
 using quillmoor::cli::CommandLine;
 using quillmoor::cli::escapeForTerminal;
+using quillmoor::cli::escapeHtml;
 using quillmoor::cli::reportLine;
 
 constexpr std::string_view ProgramName = quillmoor::cli::ProgramName;
@@ -134,16 +135,61 @@ int failWith(const std::string& what)
     return ExitRefusedOrFailed;
 }
 
+// What the command line asks of the text, its HTML pieces escaped and kept here.
+struct TextForm
+{
+    explicit TextForm(const CommandLine& commandLine)
+        : falseAddresses(commandLine.falseAddresses),
+          rules(commandLine.rules == "rfc" ? quillmoor::AddressRules::Rfc
+                                           : quillmoor::AddressRules::Window),
+          fallbackHtml(escapeHtml(commandLine.fallback.value_or("/quillmoor.html"))),
+          linkTextHtml(escapeHtml(commandLine.linkText.value_or("Email me!"))),
+          decoderUrlHtml(escapeHtml(commandLine.decoderUrl.value_or("/quillmoor.js"))),
+          nonceHtml(commandLine.nonce ? std::optional<std::string>(escapeHtml(*commandLine.nonce))
+                                      : std::nullopt)
+    {
+        options.dataAttributes = commandLine.csp;
+        options.fallbackHtml = fallbackHtml;
+        options.linkTextHtml = linkTextHtml;
+        options.decoderUrlHtml = decoderUrlHtml;
+        if (nonceHtml) {
+            options.nonceHtml = *nonceHtml;
+        }
+    }
+    TextForm(const TextForm&) = delete;
+    TextForm& operator=(const TextForm&) = delete;
+
+    // The window's own text, which the fastest path writes.
+    bool isDefault(const AddressCollector& collector) const
+    {
+        return !options.dataAttributes && fallbackHtml == "/quillmoor.html" &&
+               linkTextHtml == "Email me!" && collector.linkTextsHtml().empty();
+    }
+
+    bool falseAddresses;
+    quillmoor::AddressRules rules;
+    std::string fallbackHtml;
+    std::string linkTextHtml;
+    std::string decoderUrlHtml;
+    std::optional<std::string> nonceHtml;
+    quillmoor::SnippetOptions options;
+};
+
 // The text goes out as it is made. Nothing is written when no address was accepted.
-bool writeText(int descriptor, AddressCollector& collector, bool falseAddresses)
+bool writeText(int descriptor, AddressCollector& collector, TextForm& form)
 {
     if (collector.addresses().empty()) {
         return true;
     }
     quillmoor::cli::FileDescriptorSink sink(descriptor);
     quillmoor::SnippetComposer composer;
-    composer.writeSnippet(collector.addresses(), sink);
-    if (falseAddresses) {
+    if (form.isDefault(collector)) {
+        composer.writeSnippet(collector.addresses(), sink);
+    } else {
+        form.options.linkTextsHtml = collector.linkTextsHtml();
+        composer.writeSnippet(collector.addresses(), form.options, sink);
+    }
+    if (form.falseAddresses) {
         composer.writeFalseAddresses(sink);
     }
     if (!sink.flush()) {
@@ -153,7 +199,7 @@ bool writeText(int descriptor, AddressCollector& collector, bool falseAddresses)
     return true;
 }
 
-int writeOutputFile(const std::string& path, AddressCollector& collector, bool falseAddresses,
+int writeOutputFile(const std::string& path, AddressCollector& collector, TextForm& form,
                     bool allAccepted)
 {
     const std::string shownPath = escapeForTerminal(path);
@@ -165,14 +211,38 @@ int writeOutputFile(const std::string& path, AddressCollector& collector, bool f
     if (!file) {
         return failWith("cannot write " + shownPath);
     }
-    if (!writeText(file->descriptor(), collector, falseAddresses) || !file->commit()) {
+    if (!writeText(file->descriptor(), collector, form) || !file->commit()) {
         return failWith("cannot write " + shownPath + ", left as it was");
     }
     return ExitAllAccepted;
 }
 
+// The decoder of the --csp form, for the site to host; written whole or not at all.
+bool writeDecoder(const std::string& path)
+{
+    const std::string shownPath = escapeForTerminal(path);
+    std::optional<quillmoor::cli::OutputFile> file = quillmoor::cli::OutputFile::create(path);
+    if (!file) {
+        failWith("cannot write " + shownPath);
+        return false;
+    }
+    quillmoor::cli::FileDescriptorSink sink(file->descriptor());
+    sink.append(quillmoor::DecoderScript);
+    if (!sink.flush()) {
+        errno = sink.error();
+        failWith("cannot write " + shownPath);
+        return false;
+    }
+    if (!file->commit()) {
+        failWith("cannot write " + shownPath);
+        return false;
+    }
+    return true;
+}
+
 int scramble(CommandLine& commandLine)
 {
+    TextForm form(commandLine);
     // Standard input is read once, where the first "-" stands; the addresses are views into it.
     std::string input;
     const bool readsInput = commandLine.addresses.empty() ||
@@ -182,7 +252,8 @@ int scramble(CommandLine& commandLine)
         return failWith("cannot read standard input");
     }
 
-    AddressCollector collector(commandLine.addresses.size() + (readsInput ? lineCount(input) : 0));
+    AddressCollector collector(commandLine.addresses.size() + (readsInput ? lineCount(input) : 0),
+                               form.rules);
     bool allAccepted = true;
     bool inputTaken = false;
     if (commandLine.addresses.empty()) {
@@ -201,10 +272,9 @@ int scramble(CommandLine& commandLine)
     }
 
     if (commandLine.outputPath) {
-        return writeOutputFile(*commandLine.outputPath, collector, commandLine.falseAddresses,
-                               allAccepted);
+        return writeOutputFile(*commandLine.outputPath, collector, form, allAccepted);
     }
-    if (!writeText(STDOUT_FILENO, collector, commandLine.falseAddresses)) {
+    if (!writeText(STDOUT_FILENO, collector, form)) {
         return failWith("cannot write standard output");
     }
     return allAccepted ? ExitAllAccepted : ExitRefusedOrFailed;
@@ -212,17 +282,18 @@ int scramble(CommandLine& commandLine)
 
 int scramblePages(const CommandLine& commandLine)
 {
+    const TextForm form(commandLine);
     quillmoor::cli::PageModeOptions options;
     options.paths = commandLine.addresses;
     options.inPlace = commandLine.inPlace;
     options.outputPath = commandLine.outputPath;
-    options.rewrite.falseAddresses = commandLine.falseAddresses;
-    if (commandLine.fallback) {
-        options.rewrite.fallbackHtml = quillmoor::cli::escapeHtml(*commandLine.fallback);
-    }
-    if (commandLine.linkText) {
-        options.rewrite.linkTextHtml = quillmoor::cli::escapeHtml(*commandLine.linkText);
-    }
+    options.rewrite.falseAddresses = form.falseAddresses;
+    options.rewrite.rules = form.rules;
+    options.rewrite.fallbackHtml = form.fallbackHtml;
+    options.rewrite.linkTextHtml = form.linkTextHtml;
+    options.rewrite.dataAttributes = commandLine.csp;
+    options.rewrite.decoderUrlHtml = form.decoderUrlHtml;
+    options.rewrite.nonceHtml = form.nonceHtml;
     return quillmoor::cli::runPageMode(options);
 }
 
@@ -245,6 +316,15 @@ int main(int argc, char* argv[])
         return ExitUsageError;
     case CommandLine::Action::Scramble:
         break;
+    }
+    if (commandLine.writeDecoderPath) {
+        if (!writeDecoder(*commandLine.writeDecoderPath)) {
+            return ExitRefusedOrFailed;
+        }
+        // Asked for alone, the decoder is all there is to do: no input is read.
+        if (commandLine.addresses.empty()) {
+            return ExitAllAccepted;
+        }
     }
     if (commandLine.pages) {
         return scramblePages(commandLine);

@@ -233,6 +233,18 @@ std::string_view describeEmailFault(EmailFault fault)
         return "a dot must not stand next to \"@\" or to another dot";
     case EmailFault::NoTopLevelDomain:
         return "the top-level domain must be 2 to 4 letters after a dot at the end";
+    case EmailFault::AddressTooLong:
+        return "an address may be 254 characters long at most";
+    case EmailFault::LocalPartTooLong:
+        return "the part before the \"@\" may be 64 characters long at most";
+    case EmailFault::LocalPartNotDotAtom:
+        return "the part before the \"@\" must be words of letters, digits and "
+               "!#$%&'*+-/=?^_`{|}~ joined by single dots, or any text in double quotes";
+    case EmailFault::DomainLabelInvalid:
+        return "each part of the domain must be 1 to 63 letters, digits and hyphens, neither "
+               "starting nor ending with a hyphen";
+    case EmailFault::TopLevelInvalid:
+        return "the top-level domain must be 2 to 63 letters, or an xn-- name";
     }
     return "";
 }

@@ -16,6 +16,12 @@ enum class EmailFault {
     NotExactlyOneAt,
     DotBesideAtOrDoubleDot,
     NoTopLevelDomain,
+    // The rules of the Internet standards (FindRfcEmailFault) add these.
+    AddressTooLong,
+    LocalPartTooLong,
+    LocalPartNotDotAtom,
+    DomainLabelInvalid,
+    TopLevelInvalid,
 };
 
 // Whether a typed address may enter the address list. Reads nothing else and changes nothing.

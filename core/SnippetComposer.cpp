@@ -151,7 +151,46 @@ template <typename Entry> void writeScriptsFor(TextSink& sink, std::span<const E
     sink.append(ScriptEnd);
 }
 
+constexpr std::string_view LinkLineEnd = "<br>\r\n";
+constexpr std::string_view DataLocalStart = " data-quillmoor-local=\"";
+constexpr std::string_view DataDomainStart = "\" data-quillmoor-domain=\"";
+constexpr std::string_view DataEnd = "\"";
+constexpr std::string_view DecoderComment =
+    "\r\n<!-- The script that opens the links, for pages with a Content Security Policy: -->\r\n";
+
 } // namespace
+
+// Reads the halves as unScramble does: the octal escapes back into characters, then unescape(),
+// so that the mail program gets the same address; preventDefault() keeps the page where it is.
+const std::string_view DecoderScript =
+    "/* Opens the e-mail links that quillmoor-cli --csp writes. */\n"
+    "(function () {\n"
+    "  'use strict';\n"
+    "  function readEscapes(text) {\n"
+    "    return text.replace(/\\\\([0-7]{1,3})/g, function (escape, digits) {\n"
+    "      return String.fromCharCode(parseInt(digits, 8));\n"
+    "    });\n"
+    "  }\n"
+    "  function half(link, name) {\n"
+    "    return unescape(readEscapes(link.getAttribute('data-quillmoor-' + name)));\n"
+    "  }\n"
+    "  function open(event) {\n"
+    "    event.preventDefault();\n"
+    "    var link = event.currentTarget;\n"
+    "    document.location.href = 'mailto:' + half(link, 'local') + '@' + half(link, 'domain');\n"
+    "  }\n"
+    "  function bind() {\n"
+    "    var links = document.querySelectorAll('a[data-quillmoor-local]');\n"
+    "    for (var i = 0; i < links.length; i++) {\n"
+    "      links[i].addEventListener('click', open);\n"
+    "    }\n"
+    "  }\n"
+    "  if (document.readyState === 'loading') {\n"
+    "    document.addEventListener('DOMContentLoaded', bind);\n"
+    "  } else {\n"
+    "    bind();\n"
+    "  }\n"
+    "})();\n";
 
 void SnippetComposer::writeSnippet(std::span<const std::string_view> addresses,
                                    TextSink& sink) const
@@ -159,6 +198,65 @@ void SnippetComposer::writeSnippet(std::span<const std::string_view> addresses,
     sink.append(LinksComment);
     writeLinks(sink, addresses.size());
     writeScriptsFor(sink, addresses);
+}
+
+void SnippetComposer::writeSnippet(std::span<const std::string_view> addresses,
+                                   const SnippetOptions& options, TextSink& sink) const
+{
+    sink.append(LinksComment);
+    for (std::size_t k = 0; k < addresses.size(); ++k) {
+        const std::string_view ownText =
+            k < options.linkTextsHtml.size() ? options.linkTextsHtml[k] : std::string_view{};
+        const std::string_view text = ownText.empty() ? options.linkTextHtml : ownText;
+        if (options.dataAttributes) {
+            writeDataLink({addresses[k], {}}, options.fallbackHtml, text, sink);
+        } else {
+            writeLink(k, options.fallbackHtml, text, sink);
+        }
+        sink.append(LinkLineEnd);
+    }
+    if (options.dataAttributes) {
+        writeDecoder(options, sink);
+    } else {
+        writeScriptsFor(sink, addresses);
+    }
+}
+
+void SnippetComposer::writeDataAttributes(const ScriptEntry& entry, TextSink& sink) const
+{
+    sink.append(DataLocalStart);
+    writeHalf(sink, entry, Half::LocalPart);
+    sink.append(DataDomainStart);
+    writeHalf(sink, entry, Half::Domain);
+    sink.append(DataEnd);
+}
+
+void SnippetComposer::writeDataLink(const ScriptEntry& entry, std::string_view fallbackHtml,
+                                    std::string_view linkTextHtml, TextSink& sink) const
+{
+    sink.append(HrefStart);
+    sink.append(fallbackHtml);
+    sink.append("\"");
+    writeDataAttributes(entry, sink);
+    sink.append(LinkTextStart);
+    sink.append(linkTextHtml);
+    sink.append(LinkClose);
+}
+
+void SnippetComposer::writeDecoder(const SnippetOptions& options, TextSink& sink) const
+{
+    sink.append(DecoderComment);
+    if (options.nonceHtml) {
+        sink.append("<script nonce=\"");
+        sink.append(*options.nonceHtml);
+        sink.append("\">\r\n");
+        sink.append(DecoderScript);
+        sink.append("</script>\r\n");
+    } else {
+        sink.append("<script src=\"");
+        sink.append(options.decoderUrlHtml);
+        sink.append("\" defer></script>\r\n");
+    }
 }
 
 void SnippetComposer::writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const

@@ -6,6 +6,7 @@
 #include "RandomSource.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -28,6 +29,26 @@ inline constexpr std::array<char, 63> FalseAddressChars = {
     '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L',
     'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z', '_'};
 
+// What the text is made of, beyond the window's own form. The defaults give the window's text
+// byte for byte.
+struct SnippetOptions
+{
+    // For pages with a strict Content Security Policy: links without an inline handler, whose
+    // data attributes hold the escaped halves, opened by the decoder script (DecoderScript),
+    // which the page loads from decoderUrlHtml, or holds inline under nonceHtml where given.
+    bool dataAttributes = false;
+    std::string_view decoderUrlHtml = "/quillmoor.js";
+    std::optional<std::string_view> nonceHtml;
+    // What every link reads; linkTextsHtml, where not empty, gives link k its own (an empty one
+    // meaning the common text). All must be escaped for HTML already.
+    std::string_view linkTextHtml = "Email me!";
+    std::span<const std::string_view> linkTextsHtml;
+    std::string_view fallbackHtml = "/quillmoor.html";
+};
+
+// The decoder of the data-attribute form: a file that a site hosts once, for every page.
+extern const std::string_view DecoderScript;
+
 // Writes the text for a web page: one "Email me!" link per address and a script that puts the
 // address together from its octal-escaped halves only when it is clicked, then on request a
 // comment of false addresses. The one writer of that text, for the window and the command-line
@@ -38,6 +59,8 @@ public:
     // The text of the window and of the command-line tool: a link line per address, then the
     // scripts.
     void writeSnippet(std::span<const std::string_view> addresses, TextSink& sink) const;
+    void writeSnippet(std::span<const std::string_view> addresses, const SnippetOptions& options,
+                      TextSink& sink) const;
 
     // The parts of that text for a page of one's own. Link k calls unScramble(k) on a click, as
     // the snippet's links do; fallbackHtml and linkTextHtml are written as they are, so they must
@@ -46,6 +69,13 @@ public:
                    TextSink& sink) const;
     void writeClickHandler(std::size_t index, TextSink& sink) const;
     void writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const;
+
+    // The same for the data-attribute form: the attributes that carry an address's halves, a
+    // link that carries them, and the element that loads or holds the decoder.
+    void writeDataAttributes(const ScriptEntry& entry, TextSink& sink) const;
+    void writeDataLink(const ScriptEntry& entry, std::string_view fallbackHtml,
+                       std::string_view linkTextHtml, TextSink& sink) const;
+    void writeDecoder(const SnippetOptions& options, TextSink& sink) const;
 
     // The comment of 26 false addresses. Each call continues the sequence of the last.
     void writeFalseAddresses(TextSink& sink);

@@ -39,7 +39,7 @@ ensure_node() {
     fi
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkgconf libgumbo-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ pkgconf libgumbo-dev libidn2-dev)
 GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsvg2-bin)
 TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)

@@ -161,8 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"EscapeInOption", {"--\x1b[2J"}, "unrecognized option '--\\x1b[2J'"},
         UsageErrorCase{
             "InPlaceWithoutPages", {"--in-place", "a@example.com"}, "--in-place needs --pages"},
-        UsageErrorCase{
-            "FallbackWithoutPages", {"--fallback=/x", "a@example.com"}, "--fallback needs --pages"},
+        UsageErrorCase{"DecoderUrlWithoutCsp",
+                       {"--decoder-url=/x.js", "a@example.com"},
+                       "--decoder-url needs --csp"},
+        UsageErrorCase{"UnknownRules",
+                       {"--rules", "loose", "a@example.com"},
+                       "--rules takes window or rfc, not 'loose'"},
         UsageErrorCase{"InPlaceAndOutput",
                        {"--pages", "--in-place", "-o", "x", "y.html"},
                        "--in-place and --output cannot be given together"},

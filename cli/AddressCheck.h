@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include "RfcEmailCheck.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillmoor::cli {
+
+// A typed address, UTF-8, as the script will hold it: 8-bit text, its domain in ASCII form under
+// the Internet standards' rules. Nothing where it is refused, with the reason in words.
+std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rules,
+                                         std::string& refusal);
+
+// The "@" that starts an address's domain: the first one after a quoted local part's closing
+// quote, or the first one.
+std::size_t domainAtSign(std::string_view address);
+
+} // namespace quillmoor::cli
