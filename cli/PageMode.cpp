@@ -179,7 +179,7 @@ int runPageMode(const PageModeOptions& options)
         return ExitUsageError;
     }
 
-    SnippetComposer composer;
+    SnippetComposer composer(Markup::Html5);
     const PageRewriter rewriter(options.rewrite, composer);
     for (const fs::path& path : pages) {
         rewritePage(path, options, rewriter, totals);

@@ -20,6 +20,12 @@ constexpr std::string_view LinkEnd = ");return false;\">Email me!</a><br>\r\n";
 // The same link, piece by piece, for a page's own links.
 constexpr std::string_view HrefStart = "<a href=\"";
 constexpr std::string_view ClickHandlerStart = " onClick=\"javascript:unScramble(";
+// HTML5 as validators read it: attribute names in lower case, no language attribute.
+constexpr std::string_view Html5ClickHandlerStart = " onclick=\"javascript:unScramble(";
+constexpr std::string_view Html5ScriptStart = "<script>\r\n";
+constexpr std::string_view UnscrambleStart = "<!--\r\n"
+                                             "function unScramble(num) {\r\n"
+                                             "\tvar usernames = new Array(\r\n";
 constexpr std::string_view ClickHandlerEnd = ");return false;\"";
 constexpr std::string_view LinkTextStart = ">";
 constexpr std::string_view LinkClose = "</a>";
@@ -34,6 +40,7 @@ constexpr std::string_view OldBrowserScript =
     "browser\");\r\n"
     "}\r\n"
     "</script>\r\n";
+constexpr std::string_view SnippetScriptStart = "<script language=\"JavaScript1.1\">\r\n";
 constexpr std::string_view UsernamesStart = "<script language=\"JavaScript1.1\">\r\n"
                                             "<!--\r\n"
                                             "function unScramble(num) {\r\n"
@@ -138,12 +145,22 @@ void writeArrayElements(TextSink& sink, std::span<const Entry> entries, Half hal
     }
 }
 
+static_assert(UsernamesStart.starts_with(SnippetScriptStart) &&
+              UsernamesStart.substr(SnippetScriptStart.size()) == UnscrambleStart);
+
 // The two scripts: the one for browsers without JavaScript 1.1, and unScramble with the arrays.
-template <typename Entry> void writeScriptsFor(TextSink& sink, std::span<const Entry> entries)
+template <typename Entry>
+void writeScriptsFor(TextSink& sink, std::span<const Entry> entries,
+                     Markup markup = Markup::Snippet)
 {
     sink.append(ScriptComment);
     sink.append(OldBrowserScript);
-    sink.append(UsernamesStart);
+    if (markup == Markup::Snippet) {
+        sink.append(UsernamesStart);
+    } else {
+        sink.append(Html5ScriptStart);
+        sink.append(UnscrambleStart);
+    }
     writeArrayElements(sink, entries, Half::LocalPart);
     sink.append(DomainsStart);
     writeArrayElements(sink, entries, Half::Domain);
@@ -261,12 +278,12 @@ void SnippetComposer::writeDecoder(const SnippetOptions& options, TextSink& sink
 
 void SnippetComposer::writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const
 {
-    writeScriptsFor(sink, entries);
+    writeScriptsFor(sink, entries, m_markup);
 }
 
 void SnippetComposer::writeClickHandler(std::size_t index, TextSink& sink) const
 {
-    sink.append(ClickHandlerStart);
+    sink.append(m_markup == Markup::Snippet ? ClickHandlerStart : Html5ClickHandlerStart);
     writeNumber(sink, index);
     sink.append(ClickHandlerEnd);
 }

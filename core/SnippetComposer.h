@@ -53,9 +53,16 @@ extern const std::string_view DecoderScript;
 // address together from its octal-escaped halves only when it is clicked, then on request a
 // comment of false addresses. The one writer of that text, for the window and the command-line
 // tool alike; it writes as it goes, to any sink.
+// How a page's own links and the script block are spelt: as in the window's text, or as HTML5
+// validators want it (onclick in lower case, a script without the obsolete language
+// attribute), for text put into existing pages. Browsers read both alike.
+enum class Markup { Snippet, Html5 };
+
 class SnippetComposer
 {
 public:
+    explicit SnippetComposer(Markup markup = Markup::Snippet) : m_markup(markup) {}
+
     // The text of the window and of the command-line tool: a link line per address, then the
     // scripts.
     void writeSnippet(std::span<const std::string_view> addresses, TextSink& sink) const;
@@ -83,6 +90,7 @@ public:
 private:
     void writeFalseAddress(TextSink& sink);
 
+    Markup m_markup;
     RandomSource m_random;
 };
 

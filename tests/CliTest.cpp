@@ -402,7 +402,7 @@ TEST_F(CliPageModeTest, RewritesTheChangedPagesOfAFolderInPlaceAndTouchesNoOther
                                     "scrambled, 0 left in plain text\n");
     const std::string rewritten = readFile(site / "about" / "contact.HTM");
     EXPECT_TRUE(rewritten.starts_with("<p>Write to <a href=\"/quillmoor.html\" "
-                                      "onClick=\"javascript:unScramble(0);return false;\">Email "
+                                      "onclick=\"javascript:unScramble(0);return false;\">Email "
                                       "me!</a></p>"));
     EXPECT_TRUE(rewritten.ends_with("</script>\r\n</body>"));
     EXPECT_EQ(std::filesystem::status(site / "about" / "contact.HTM").permissions(),
@@ -442,7 +442,7 @@ TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)
                                          "Mail & more", "-o", target.string(), page.string()});
     EXPECT_EQ(result.exitStatus, 0) << result.standardError;
     EXPECT_TRUE(readFile(target).starts_with(
-        "<p><a href=\"/no-js.html\" onClick=\"javascript:unScramble(0);return "
+        "<p><a href=\"/no-js.html\" onclick=\"javascript:unScramble(0);return "
         "false;\">Mail &amp; more</a></p>"));
     EXPECT_EQ(readFile(page), "<p>ok@example.org</p>");
 }

@@ -22,13 +22,13 @@ constexpr std::string_view BlockEnd = "//-->\r\n</script>\r\n";
 
 std::string link(int index, std::string_view text = "Email me!")
 {
-    return "<a href=\"/quillmoor.html\" onClick=\"javascript:unScramble(" + std::to_string(index) +
+    return "<a href=\"/quillmoor.html\" onclick=\"javascript:unScramble(" + std::to_string(index) +
            ");return false;\">" + std::string(text) + "</a>";
 }
 
 std::string handler(int index)
 {
-    return " onClick=\"javascript:unScramble(" + std::to_string(index) + ");return false;\"";
+    return " onclick=\"javascript:unScramble(" + std::to_string(index) + ");return false;\"";
 }
 
 // The page without the script block, which must stand right where the block was inserted.
@@ -74,7 +74,7 @@ std::vector<std::string> scriptAddresses(const std::string& page)
 
 PageRewrite rewrite(std::string_view page, PageRewriter::Options options = {})
 {
-    SnippetComposer composer;
+    SnippetComposer composer(Markup::Html5);
     return PageRewriter(std::move(options), composer).rewrite(page);
 }
 

@@ -20,11 +20,19 @@ export function pageAround(snippet) {
   ].join('\n');
 }
 
+// A page is its HTML, or { body, headers } for a response with headers of its own (a Content
+// Security Policy, another content type).
 export async function startPageServer(pages) {
   const server = http.createServer((request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
-    const body = path === '/quillmoor.html' ? ScriptsOffPage : pages.get(path);
-    response.writeHead(body === undefined ? 404 : 200, { 'content-type': 'text/html; charset=utf-8' });
+    if (path === '/favicon.ico') {
+      response.writeHead(204);
+      response.end();
+      return;
+    }
+    const page = path === '/quillmoor.html' ? ScriptsOffPage : pages.get(path);
+    const { body, headers = {} } = typeof page === 'string' ? { body: page } : page ?? {};
+    response.writeHead(body === undefined ? 404 : 200, { 'content-type': 'text/html; charset=utf-8', ...headers });
     response.end(body ?? 'not found');
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
