@@ -140,6 +140,38 @@ BENCHMARK(BM_CliBesideItsLimits)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The form for pages with a strict Content Security Policy beside the window's form, on the same
+// 100,000 addresses in the same run.
+void BM_CspFormBesideTheDefault(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Workload workload = makeWorkload(count);
+    double defaultSeconds = 0;
+    double cspSeconds = 0;
+    for (auto _ : state) {
+        const auto csp = quillmoor::bench::cpuSecondsOf({QUILLMOOR_CLI_PATH, "--csp"},
+                                                        workload.addresses, workload.catOutput);
+        const auto plain = quillmoor::bench::cpuSecondsOf({QUILLMOOR_CLI_PATH}, workload.addresses,
+                                                          workload.toolOutput);
+        if (!csp || !plain) {
+            state.SkipWithError("quillmoor-cli failed");
+            break;
+        }
+        state.SetIterationTime(*csp);
+        cspSeconds += *csp;
+        defaultSeconds += *plain;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["default_ms"] = defaultSeconds / runs * 1e3;
+    state.counters["x_default"] = cspSeconds / defaultSeconds;
+    state.counters["output_MB"] = static_cast<double>(fs::file_size(workload.catOutput)) / 1e6;
+}
+BENCHMARK(BM_CspFormBesideTheDefault)
+    ->Name("quillmoor-cli--csp")
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The files are large; none is left behind.
 const struct WorkDirectoryRemover
 {

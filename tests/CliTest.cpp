@@ -447,5 +447,85 @@ TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)
     EXPECT_EQ(readFile(page), "<p>ok@example.org</p>");
 }
 
+TEST(CliFormTest, CspFormWritesDataLinksAndLoadsTheDecoder)
+{
+    const ProcessResult result = runCli({"--csp", "jane@example.org"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput,
+              "<!-- Links people can click to email you: -->\r\n"
+              "<a href=\"/quillmoor.html\" data-quillmoor-local=\""
+              R"(\152\141\156\145)"
+              "\" data-quillmoor-domain=\""
+              R"(\145\170\141\155\160\154\145\56\157\162\147)"
+              "\">Email me!</a><br>\r\n"
+              "\r\n<!-- The script that opens the links, for pages with a Content Security "
+              "Policy: -->\r\n"
+              "<script src=\"/quillmoor.js\" defer></script>\r\n");
+}
+
+TEST_F(CliOutputFileTest, NonceFormHoldsTheDecoderThatWriteDecoderWrites)
+{
+    const auto decoder = directory / "quillmoor.js";
+    // Asked for alone, the decoder is written and no input is read.
+    const ProcessResult written = runCli({"--write-decoder", decoder.string()}, "not an address\n");
+    EXPECT_EQ(written.exitStatus, 0);
+    EXPECT_EQ(written.standardOutput, "");
+    EXPECT_EQ(written.standardError, "");
+    const std::string script = readFile(decoder);
+    EXPECT_NE(script.find("addEventListener('click'"), std::string::npos);
+
+    const ProcessResult result =
+        runCli({"--nonce", "r4nd\"0m", "--decoder-url=/x.js", "jane@example.org"});
+    EXPECT_EQ(result.exitStatus, 2);
+    const ProcessResult inlineDecoder = runCli({"--nonce", "r4nd\"0m", "jane@example.org"});
+    EXPECT_EQ(inlineDecoder.exitStatus, 0);
+    EXPECT_NE(inlineDecoder.standardOutput.find("<script nonce=\"r4nd&quot;0m\">\r\n" + script +
+                                                "</script>\r\n"),
+              std::string::npos);
+}
+
+TEST(CliFormTest, LinkTextPerAddressAndInCommon)
+{
+    const ProcessResult result = runCli(
+        {"--link-text", "Mail us", "jane@example.org=Write <to> Jane", "\"a=b\"@example.com"});
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_NE(result.standardOutput.find("unScramble(0);return false;\">Write &lt;to&gt; "
+                                         "Jane</a><br>\r\n"),
+              std::string::npos);
+    EXPECT_NE(result.standardOutput.find("unScramble(1);return false;\">Mail us</a><br>\r\n"),
+              std::string::npos);
+    // The "=" inside the quotes belongs to the address.
+    EXPECT_NE(result.standardOutput.find("\t\""
+                                         R"(\45\62\65\62\62\141\45\62\65\63\104\142\45\62\65\62\62)"
+                                         "\"\r\n"),
+              std::string::npos);
+}
+
+TEST(CliFormTest, InternetStandardsRulesTakeTodaysAddresses)
+{
+    const ProcessResult window = runCli({"jane+news@example.org"});
+    EXPECT_EQ(window.exitStatus, 1);
+
+    const ProcessResult rfc = runCli({"--rules=rfc", "jane+news@example.org",
+                                      "info@b\xC3\xBC"
+                                      "cher.example"});
+    EXPECT_EQ(rfc.exitStatus, 0) << rfc.standardError;
+    EXPECT_NE(rfc.standardOutput.find("\t\""
+                                      R"(\152\141\156\145\53\156\145\167\163)"
+                                      "\",\r\n"),
+              std::string::npos);
+    EXPECT_NE(
+        rfc.standardOutput.find(
+            "\t\""
+            R"(\170\156\55\55\142\143\150\145\162\55\153\166\141\56\145\170\141\155\160\154\145)"
+            "\"\r\n"),
+        std::string::npos);
+
+    const ProcessResult refused = runCli({"--rules", "rfc", "a@-example.org"});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_NE(refused.standardError.find("each part of the domain must be 1 to 63 letters"),
+              std::string::npos);
+}
+
 } // namespace
 } // namespace quillmoor
