@@ -165,19 +165,30 @@ std::size_t readCharacter(std::string_view raw, PageEncoding encoding, char32_t&
     return length;
 }
 
-std::string lowercase(std::string_view text)
+} // namespace
+
+std::string asciiLowercase(std::string_view text)
 {
     std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
     return lowered;
 }
 
-} // namespace
+std::string_view trimmedHtmlSpace(std::string_view text)
+{
+    constexpr std::string_view Spaces = " \t\n\r\f";
+    const auto first = text.find_first_not_of(Spaces);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(Spaces) - first + 1);
+}
 
 PageEncoding encodingForLabel(std::string_view label)
 {
-    const std::string name = lowercase(label);
+    const std::string name = asciiLowercase(trimmedHtmlSpace(label));
     if (name.empty() || name == "utf-8" || name == "utf8" || name == "unicode-1-1-utf-8") {
         return PageEncoding::Utf8;
     }

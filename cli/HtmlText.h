@@ -34,6 +34,12 @@ struct DecodedText
 
 DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding);
 
+// ASCII letters in lower case, as HTML compares names and labels.
+std::string asciiLowercase(std::string_view text);
+
+// Text without the spaces that HTML strips around values.
+std::string_view trimmedHtmlSpace(std::string_view text);
+
 // Text made safe to stand in HTML, in an attribute value or between tags, in any encoding that
 // keeps ASCII: "&", "<", ">", the quotes and every character beyond ASCII become references.
 std::string escapeHtml(std::string_view utf8);

@@ -11,6 +11,7 @@
 #include "OutputFile.h"
 #include "PageMode.h"
 #include "TerminalText.h"
+#include "TextForm.h"
 
 #include "SnippetComposer.h"
 
@@ -34,8 +35,8 @@ namespace {
 using quillmoor::cli::AddressCollector;
 using quillmoor::cli::CommandLine;
 using quillmoor::cli::escapeForTerminal;
-using quillmoor::cli::escapeHtml;
 using quillmoor::cli::reportLine;
+using quillmoor::cli::TextForm;
 
 constexpr std::string_view ProgramName = quillmoor::cli::ProgramName;
 constexpr std::string_view StandardInput = "-";
@@ -144,46 +145,6 @@ int failWith(const std::string& what)
     reportLine(what + ": " + std::strerror(error));
     return ExitRefusedOrFailed;
 }
-
-// What the command line asks of the text, its HTML pieces escaped and kept here.
-struct TextForm
-{
-    explicit TextForm(const CommandLine& commandLine)
-        : falseAddresses(commandLine.falseAddresses),
-          rules(commandLine.rules == "rfc" ? quillmoor::AddressRules::Rfc
-                                           : quillmoor::AddressRules::Window),
-          fallbackHtml(escapeHtml(commandLine.fallback.value_or("/quillmoor.html"))),
-          linkTextHtml(escapeHtml(commandLine.linkText.value_or("Email me!"))),
-          decoderUrlHtml(escapeHtml(commandLine.decoderUrl.value_or("/quillmoor.js"))),
-          nonceHtml(commandLine.nonce ? std::optional<std::string>(escapeHtml(*commandLine.nonce))
-                                      : std::nullopt)
-    {
-        options.dataAttributes = commandLine.csp;
-        options.fallbackHtml = fallbackHtml;
-        options.linkTextHtml = linkTextHtml;
-        options.decoderUrlHtml = decoderUrlHtml;
-        if (nonceHtml) {
-            options.nonceHtml = *nonceHtml;
-        }
-    }
-    TextForm(const TextForm&) = delete;
-    TextForm& operator=(const TextForm&) = delete;
-
-    // The window's own text, which the fastest path writes.
-    bool isDefault(const AddressCollector& collector) const
-    {
-        return !options.dataAttributes && fallbackHtml == "/quillmoor.html" &&
-               linkTextHtml == "Email me!" && collector.linkTextsHtml().empty();
-    }
-
-    bool falseAddresses;
-    quillmoor::AddressRules rules;
-    std::string fallbackHtml;
-    std::string linkTextHtml;
-    std::string decoderUrlHtml;
-    std::optional<std::string> nonceHtml;
-    quillmoor::SnippetOptions options;
-};
 
 // The text goes out as it is made. Nothing is written when no address was accepted.
 bool writeText(int descriptor, AddressCollector& collector, TextForm& form)

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include "AddressCollector.h"
+#include "CommandLine.h"
+
+#include "RfcEmailCheck.h"
+#include "SnippetComposer.h"
+
+#include <optional>
+#include <string>
+
+namespace quillmoor::cli {
+
+// What the command line asks of the text, its HTML pieces escaped and kept here.
+class TextForm
+{
+public:
+    explicit TextForm(const CommandLine& commandLine);
+    TextForm(const TextForm&) = delete;
+    TextForm& operator=(const TextForm&) = delete;
+
+    // The window's own text, which the fastest path writes.
+    bool isDefault(const AddressCollector& collector) const;
+
+    bool falseAddresses;
+    quillmoor::AddressRules rules;
+    std::string fallbackHtml;
+    std::string linkTextHtml;
+    std::string decoderUrlHtml;
+    std::optional<std::string> nonceHtml;
+    quillmoor::SnippetOptions options;
+};
+
+} // namespace quillmoor::cli
