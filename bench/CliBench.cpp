@@ -11,6 +11,7 @@
 // memory as its own peak, since Linux carries the peak over through exec().
 
 #include "MeasuredProcess.h"
+#include "WorkDirectory.h"
 #include "SampleAddresses.h"
 
 #include <benchmark/benchmark.h>
@@ -21,8 +22,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -59,21 +58,9 @@ struct Workload
     double startupPeakBytes = 0;
 };
 
-const fs::path& workDirectory()
-{
-    static const fs::path directory = [] {
-        std::string name = "quillmoor-bench-";
-        name += std::to_string(getpid());
-        fs::path path = fs::temp_directory_path() / name;
-        fs::create_directories(path);
-        return path;
-    }();
-    return directory;
-}
-
 Workload makeWorkload(std::size_t count)
 {
-    const fs::path directory = workDirectory() / std::to_string(count);
+    const fs::path directory = quillmoor::bench::workDirectory() / std::to_string(count);
     fs::create_directories(directory);
     Workload workload{directory / "addresses.txt", directory / "tool.html", directory / "cat.html",
                       directory / "floor.html"};
@@ -171,11 +158,5 @@ BENCHMARK(BM_CspFormBesideTheDefault)
     ->Arg(100'000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-// The files are large; none is left behind.
-const struct WorkDirectoryRemover
-{
-    ~WorkDirectoryRemover() { fs::remove_all(workDirectory()); }
-} g_workDirectoryRemover;
 
 } // namespace

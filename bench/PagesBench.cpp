@@ -7,6 +7,7 @@
 // time; each run of the tool gets a fresh copy of the pages, made outside the time.
 
 #include "MeasuredProcess.h"
+#include "WorkDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +16,6 @@
 #include <fstream>
 #include <random>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -49,18 +48,6 @@ std::string pageText(std::size_t number, std::mt19937& random)
     return page + "</body></html>\n";
 }
 
-const fs::path& workDirectory()
-{
-    static const fs::path directory = [] {
-        std::string name = "quillmoor-pages-bench-";
-        name += std::to_string(getpid());
-        fs::path path = fs::temp_directory_path() / name;
-        fs::create_directories(path);
-        return path;
-    }();
-    return directory;
-}
-
 // A folder of count pages, ten to a subfolder as a site has them; its size in bytes.
 double makeSite(const fs::path& site, std::size_t count)
 {
@@ -80,7 +67,7 @@ double makeSite(const fs::path& site, std::size_t count)
 void BM_PagesBesideGumbo(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const fs::path directory = workDirectory() / std::to_string(count);
+    const fs::path directory = quillmoor::bench::workDirectory() / std::to_string(count);
     const fs::path site = directory / "site";
     const fs::path rewritten = directory / "rewritten";
     const fs::path copied = directory / "copied";
@@ -125,10 +112,5 @@ BENCHMARK(BM_PagesBesideGumbo)
     ->Arg(10'000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-const struct WorkDirectoryRemover
-{
-    ~WorkDirectoryRemover() { fs::remove_all(workDirectory()); }
-} g_workDirectoryRemover;
 
 } // namespace

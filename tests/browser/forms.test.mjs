@@ -15,7 +15,7 @@ import { after, before, describe, test } from 'node:test';
 import { HtmlValidate } from 'html-validate';
 
 import { tellTalesOf } from './addresses.mjs';
-import { RecordedTab, launchBrowser } from './support/browser.mjs';
+import { startBrowsing } from './support/browser.mjs';
 import { Harvesters } from './support/harvesters.mjs';
 import { readMailto } from './support/mailto.mjs';
 import { pageAround, startPageServer } from './support/pageServer.mjs';
@@ -90,9 +90,7 @@ let scriptsOff;
 
 before(async () => {
   server = await startPageServer(pages);
-  browser = await launchBrowser();
-  tab = await RecordedTab.open(await browser.newContext());
-  scriptsOff = await browser.newContext({ javaScriptEnabled: false });
+  ({ browser, tab, scriptsOff } = await startBrowsing());
 });
 
 after(async () => {

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { RecordedTab, launchBrowser } from './support/browser.mjs';
+import { startBrowsing } from './support/browser.mjs';
 import { Harvesters } from './support/harvesters.mjs';
 import { readMailto } from './support/mailto.mjs';
 import { startSiteServer } from './support/pageServer.mjs';
@@ -45,9 +45,7 @@ let scriptsOff;
 
 before(async () => {
   server = await startSiteServer(site);
-  browser = await launchBrowser();
-  tab = await RecordedTab.open(await browser.newContext());
-  scriptsOff = await browser.newContext({ javaScriptEnabled: false });
+  ({ browser, tab, scriptsOff } = await startBrowsing());
 });
 
 after(async () => {

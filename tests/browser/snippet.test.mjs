@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { Addresses, EveryByteAddresses, tellTalesOf } from './addresses.mjs';
-import { RecordedTab, launchBrowser } from './support/browser.mjs';
+import { startBrowsing } from './support/browser.mjs';
 import { Harvesters } from './support/harvesters.mjs';
 import { readMailto } from './support/mailto.mjs';
 import { pageAround, startPageServer } from './support/pageServer.mjs';
@@ -40,9 +40,7 @@ let allOnOneText;
 
 before(async () => {
   server = await startPageServer(pages);
-  browser = await launchBrowser();
-  tab = await RecordedTab.open(await browser.newContext());
-  scriptsOff = await browser.newContext({ javaScriptEnabled: false });
+  ({ browser, tab, scriptsOff } = await startBrowsing());
   await tab.visit(server.origin + AllOnOnePage);
   allOnOneText = await tab.page.locator('body').innerText();
 });

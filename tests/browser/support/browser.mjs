@@ -87,3 +87,11 @@ export class RecordedTab {
     return requested;
   }
 }
+
+// A browser with two ways to visit pages: a recorded tab, and a context with scripts turned off.
+export async function startBrowsing() {
+  const browser = await launchBrowser();
+  const tab = await RecordedTab.open(await browser.newContext());
+  const scriptsOff = await browser.newContext({ javaScriptEnabled: false });
+  return { browser, tab, scriptsOff };
+}
