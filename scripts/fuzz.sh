@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 Fenwright
 
 # Installs what is missing, builds the fuzz targets and runs each for a long while (default 15
-# minutes each, both at once), adding what they find to the corpus in build/fuzz. Give the
+# minutes each, all at once), adding what they find to the corpus in build/fuzz. Give the
 # seconds as the first argument. A finding is left in build/fuzz/fuzz/found/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ cmake --preset fuzz
 cmake --build --preset fuzz
 
 pids=()
-for target in fuzz_check_email fuzz_commands; do
+for target in fuzz_check_email fuzz_commands fuzz_pages; do
     found="build/fuzz/fuzz/found/$target"
     mkdir -p "$found"
     "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$found/" \
