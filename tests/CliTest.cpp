@@ -434,6 +434,28 @@ TEST_F(CliPageModeTest, NamesWhatIsLeftWithItsPlaceAndFails)
                   "text\n");
 }
 
+TEST_F(CliPageModeTest, AFolderNeedsInPlace)
+{
+    writeFile(directory / "page.html", "<p>ok@example.org</p>");
+    const ProcessResult result = runCli({"--pages", directory.string()});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: without --in-place, --pages takes one file; give --in-place to "
+              "rewrite a folder or several files\n");
+    EXPECT_EQ(readFile(directory / "page.html"), "<p>ok@example.org</p>");
+}
+
+TEST_F(CliPageModeTest, AMissingPathIsNamedAndFails)
+{
+    const auto missing = directory / "no-such-site";
+    const ProcessResult result = runCli({"--pages", "--in-place", missing.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError, "quillmoor-cli: " + missing.string() +
+                                        ": no such file or folder\nquillmoor-cli: 0 pages read, 0 "
+                                        "changed; 0 addresses scrambled, 0 left in plain text\n");
+}
+
 TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)
 {
     const auto page = directory / "page.html";
