@@ -17,7 +17,6 @@ namespace quillmoor::cli {
 namespace {
 
 constexpr std::string_view MailtoScheme = "mailto:";
-constexpr std::string_view FalseAddressesComment = " Below is a list of false email addresses";
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -27,7 +26,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 bool isFalseAddressesComment(const GumboNode* node)
 {
     return node->type == GUMBO_NODE_COMMENT &&
-           std::string_view(node->v.text.text).starts_with(FalseAddressesComment);
+           std::string_view(node->v.text.text).starts_with(FalseAddressesHeading);
 }
 
 int hexValue(char c)

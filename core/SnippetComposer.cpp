@@ -41,10 +41,6 @@ constexpr std::string_view OldBrowserScript =
     "}\r\n"
     "</script>\r\n";
 constexpr std::string_view SnippetScriptStart = "<script language=\"JavaScript1.1\">\r\n";
-constexpr std::string_view UsernamesStart = "<script language=\"JavaScript1.1\">\r\n"
-                                            "<!--\r\n"
-                                            "function unScramble(num) {\r\n"
-                                            "\tvar usernames = new Array(\r\n";
 constexpr std::string_view DomainsStart = ");\r\nvar domains = new Array(\r\n";
 constexpr std::string_view Unscramble = ");\r\n"
                                         "\r\n"
@@ -62,6 +58,8 @@ constexpr std::string_view LastElementEnd = "\"\r\n";
 
 constexpr std::string_view FalseAddressesStart =
     "\r\n<!-- Below is a list of false email addresses\r\n";
+static_assert(FalseAddressesStart.substr(std::string_view("\r\n<!--").size(),
+                                         FalseAddressesHeading.size()) == FalseAddressesHeading);
 constexpr std::string_view FalseAddressesEnd = "-->";
 constexpr std::string_view FalseAddressEnd = ".com\r\n";
 constexpr int FalseAddressCount = 26;
@@ -145,9 +143,6 @@ void writeArrayElements(TextSink& sink, std::span<const Entry> entries, Half hal
     }
 }
 
-static_assert(UsernamesStart.starts_with(SnippetScriptStart) &&
-              UsernamesStart.substr(SnippetScriptStart.size()) == UnscrambleStart);
-
 // The two scripts: the one for browsers without JavaScript 1.1, and unScramble with the arrays.
 template <typename Entry>
 void writeScriptsFor(TextSink& sink, std::span<const Entry> entries,
@@ -155,12 +150,8 @@ void writeScriptsFor(TextSink& sink, std::span<const Entry> entries,
 {
     sink.append(ScriptComment);
     sink.append(OldBrowserScript);
-    if (markup == Markup::Snippet) {
-        sink.append(UsernamesStart);
-    } else {
-        sink.append(Html5ScriptStart);
-        sink.append(UnscrambleStart);
-    }
+    sink.append(markup == Markup::Snippet ? SnippetScriptStart : Html5ScriptStart);
+    sink.append(UnscrambleStart);
     writeArrayElements(sink, entries, Half::LocalPart);
     sink.append(DomainsStart);
     writeArrayElements(sink, entries, Half::Domain);

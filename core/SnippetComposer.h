@@ -29,6 +29,10 @@ inline constexpr std::array<char, 63> FalseAddressChars = {
     '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L',
     'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z', '_'};
 
+// The words that open the comment of false addresses, so that a reader of a page can tell it.
+inline constexpr std::string_view FalseAddressesHeading =
+    " Below is a list of false email addresses";
+
 // What the text is made of, beyond the window's own form. The defaults give the window's text
 // byte for byte.
 struct SnippetOptions
