@@ -34,8 +34,7 @@ std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rul
     }
     const auto latin1 = latin1FromUtf8InPlace(address);
     if (!latin1) {
-        refusal = "only Latin-1 characters can be scrambled, and this holds another character or "
-                  "bytes that are not UTF-8";
+        refusal = NotLatin1Refusal;
         return std::nullopt;
     }
     address.resize(latin1->size());

@@ -11,6 +11,11 @@
 
 namespace quillmoor::cli {
 
+// Why an address with a character beyond Latin-1 is refused: the script holds 8-bit text.
+inline constexpr std::string_view NotLatin1Refusal =
+    "only Latin-1 characters can be scrambled, and this holds another character or bytes that "
+    "are not UTF-8";
+
 // A typed address, UTF-8, as the script will hold it: 8-bit text, its domain in ASCII form under
 // the Internet standards' rules. Nothing where it is refused, with the reason in words.
 std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rules,

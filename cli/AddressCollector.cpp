@@ -14,13 +14,6 @@
 #include <optional>
 
 namespace quillmoor::cli {
-namespace {
-
-constexpr std::string_view NotLatin1 =
-    "only Latin-1 characters can be scrambled, and this holds another character or bytes that "
-    "are not UTF-8";
-} // namespace
-
 std::size_t linkTextSeparator(std::string_view typed)
 {
     const std::size_t at = domainAtSign(typed);
@@ -78,7 +71,7 @@ std::optional<std::string_view> AddressCollector::checked(std::span<char> typed,
     }
     const std::optional<std::string_view> text = latin1FromUtf8InPlace(typed);
     if (!text) {
-        reportRefused(line, asTyped, NotLatin1);
+        reportRefused(line, asTyped, NotLatin1Refusal);
         return std::nullopt;
     }
     if (const EmailFault fault = FindEmailFault(*text); fault != EmailFault::None) {

@@ -3,9 +3,10 @@
 
 #include "AddressFinder.h"
 
+#include "HtmlText.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace quillmoor::cli {
@@ -38,9 +39,7 @@ bool isFileName(std::string_view domain)
         "png", "jpg",  "jpeg", "gif", "svg",  "webp", "avif", "ico",
         "bmp", "tiff", "css",  "js",  "html", "htm",  "pdf",  "json"};
     const auto dot = domain.rfind('.');
-    std::string extension(domain.substr(dot + 1));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = asciiLowercase(domain.substr(dot + 1));
     return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
 }
 
