@@ -14,6 +14,7 @@
 #include <optional>
 
 namespace quillmoor::cli {
+
 std::size_t linkTextSeparator(std::string_view typed)
 {
     const std::size_t at = domainAtSign(typed);

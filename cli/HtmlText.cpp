@@ -3,6 +3,8 @@
 
 #include "HtmlText.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -43,25 +45,6 @@ constexpr std::array<NamedReference, 41> NamedReferences = {{
 
 // Legacy references that browsers also read without the semicolon.
 constexpr std::array<std::string_view, 5> WithoutSemicolon = {"amp", "lt", "gt", "quot", "nbsp"};
-
-void appendUtf8(std::string& text, char32_t c)
-{
-    if (c < 0x80) {
-        text.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        text.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        text.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        text.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 // What a numeric reference's number stands for, as the HTML standard reads it.
 char32_t characterForNumber(std::uint32_t number)
@@ -139,29 +122,11 @@ std::size_t readCharacter(std::string_view raw, PageEncoding encoding, char32_t&
         character = byte <= 0x9F ? Windows1252High[byte - 0x80] : byte;
         return 1;
     }
-    std::size_t length = 0;
-    char32_t decoded = 0;
-    char32_t smallest = 0;
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        length = 2, decoded = byte & 0x1F, smallest = 0x80;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-        length = 3, decoded = byte & 0x0F, smallest = 0x800;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-        length = 4, decoded = byte & 0x07, smallest = 0x10000;
-    }
-    if (length == 0 || raw.size() < length) {
+    const std::size_t length = decodeUtf8(raw, character);
+    if (length == 0) {
         character = ReplacementCharacter;
         return 1;
     }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto trail = static_cast<unsigned char>(raw[i]);
-        if ((trail & 0xC0) != 0x80) {
-            character = ReplacementCharacter;
-            return 1;
-        }
-        decoded = (decoded << 6) | (trail & 0x3F);
-    }
-    character = decoded < smallest || decoded > 0x10FFFF ? ReplacementCharacter : decoded;
     return length;
 }
 

@@ -3,6 +3,8 @@
 
 #include "Latin1Text.h"
 
+#include "Utf8.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -71,13 +73,7 @@ std::string utf8FromLatin1(std::string_view latin1)
     std::string utf8;
     utf8.reserve(latin1.size() * 2);
     for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8.push_back(c);
-        } else {
-            utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-        }
+        appendUtf8(utf8, static_cast<unsigned char>(c));
     }
     return utf8;
 }
