@@ -3,10 +3,10 @@
 
 #include "FileDescriptorSink.h"
 
+#include "FileIo.h"
+
 #include <cerrno>
 #include <cstdlib>
-
-#include <unistd.h>
 
 namespace quillmoor::cli {
 
@@ -33,16 +33,8 @@ void FileDescriptorSink::makeRoom(std::size_t size)
 
 void FileDescriptorSink::writeOut()
 {
-    const char* pending = m_buffer.get();
-    const char* const end = next();
-    while (m_error == 0 && pending < end) {
-        const ssize_t written =
-            ::write(m_descriptor, pending, static_cast<std::size_t>(end - pending));
-        if (written >= 0) {
-            pending += written;
-        } else if (errno != EINTR) {
-            m_error = errno;
-        }
+    if (m_error == 0 && !writeAll(m_descriptor, {m_buffer.get(), next()})) {
+        m_error = errno;
     }
     setBuffer(m_buffer.get(), m_buffer.get() + BufferSize);
 }

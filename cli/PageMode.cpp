@@ -4,8 +4,7 @@
 #include "PageMode.h"
 
 #include "Diagnostics.h"
-#include "FileDescriptorSink.h"
-#include "OutputFile.h"
+#include "FileIo.h"
 #include "TerminalText.h"
 
 #include "SnippetComposer.h"
@@ -14,9 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace quillmoor::cli {
@@ -65,20 +63,15 @@ std::optional<std::vector<fs::path>> pagesOf(const std::string& path)
 
 bool readFile(const fs::path& path, std::string& text)
 {
-    std::ifstream file(path, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad() && file.is_open();
-}
-
-bool writeAll(int descriptor, std::string_view text)
-{
-    FileDescriptorSink sink(descriptor);
-    sink.append(text);
-    if (!sink.flush()) {
-        errno = sink.error();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         return false;
     }
-    return true;
+    const bool read = readAll(descriptor, text);
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return read;
 }
 
 // A position as editors count it: lines from 1, and characters (not bytes) from 1.
@@ -119,8 +112,7 @@ void reportFindings(const fs::path& path, std::string_view page, const PageRewri
 
 bool writePage(const fs::path& path, const std::string& text)
 {
-    std::optional<OutputFile> file = OutputFile::create(path.string());
-    if (!file || !writeAll(file->descriptor(), text) || !file->commit()) {
+    if (!replaceFile(path.string(), text)) {
         const int error = errno;
         reportLine("cannot write " + escapeForTerminal(path.string()) +
                    ", left as it was: " + std::strerror(error));

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "Diagnostics.h"
 #include "FileDescriptorSink.h"
+#include "FileIo.h"
 #include "HtmlText.h"
 #include "OutputFile.h"
 #include "PageMode.h"
@@ -27,7 +28,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -97,42 +97,6 @@ constexpr std::string_view VersionText = "quillmoor-cli " QUILLMOOR_VERSION "\n"
                                          "Copyright (C) 2026 Fenwright\n"
                                          "License: MIT <https://opensource.org/license/mit>\n";
 
-// Reads the whole stream; where it is a file, into one piece of the file's size.
-bool readAll(int descriptor, std::string& text)
-{
-    struct stat status
-    {
-    };
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        const off_t position = ::lseek(descriptor, 0, SEEK_CUR);
-        if (position >= 0 && status.st_size > position) {
-            text.reserve(static_cast<std::size_t>(status.st_size - position));
-        }
-    }
-    while (true) {
-        ssize_t count = 0;
-        if (text.size() < text.capacity()) {
-            const std::size_t used = text.size();
-            text.resize(text.capacity());
-            count = ::read(descriptor, text.data() + used, text.size() - used);
-            text.resize(used + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-        } else {
-            // Full: a small read first, so that the end of a file costs no larger piece.
-            char more[1 << 16];
-            count = ::read(descriptor, more, sizeof more);
-            if (count > 0) {
-                text.append(more, static_cast<std::size_t>(count));
-            }
-        }
-        if (count == 0) {
-            return true;
-        }
-        if (count < 0 && errno != EINTR) {
-            return false;
-        }
-    }
-}
-
 std::size_t lineCount(std::string_view text)
 {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -191,21 +155,8 @@ int writeOutputFile(const std::string& path, AddressCollector& collector, TextFo
 // The decoder of the --csp form, for the site to host; written whole or not at all.
 bool writeDecoder(const std::string& path)
 {
-    const std::string shownPath = escapeForTerminal(path);
-    std::optional<quillmoor::cli::OutputFile> file = quillmoor::cli::OutputFile::create(path);
-    if (!file) {
-        failWith("cannot write " + shownPath);
-        return false;
-    }
-    quillmoor::cli::FileDescriptorSink sink(file->descriptor());
-    sink.append(quillmoor::DecoderScript);
-    if (!sink.flush()) {
-        errno = sink.error();
-        failWith("cannot write " + shownPath);
-        return false;
-    }
-    if (!file->commit()) {
-        failWith("cannot write " + shownPath);
+    if (!quillmoor::cli::replaceFile(path, quillmoor::DecoderScript)) {
+        failWith("cannot write " + escapeForTerminal(path));
         return false;
     }
     return true;
@@ -219,7 +170,7 @@ int scramble(CommandLine& commandLine)
     const bool readsInput = commandLine.addresses.empty() ||
                             std::find(commandLine.addresses.begin(), commandLine.addresses.end(),
                                       StandardInput) != commandLine.addresses.end();
-    if (readsInput && !readAll(STDIN_FILENO, input)) {
+    if (readsInput && !quillmoor::cli::readAll(STDIN_FILENO, input)) {
         return failWith("cannot read standard input");
     }
 

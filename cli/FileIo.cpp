@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "FileIo.h"
+
+#include "OutputFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillmoor::cli {
+
+// Reads the whole stream; where it is a file, into one piece of the file's size.
+bool readAll(int descriptor, std::string& text)
+{
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        const off_t position = ::lseek(descriptor, 0, SEEK_CUR);
+        if (position >= 0 && status.st_size > position) {
+            text.reserve(static_cast<std::size_t>(status.st_size - position));
+        }
+    }
+    while (true) {
+        ssize_t count = 0;
+        if (text.size() < text.capacity()) {
+            const std::size_t used = text.size();
+            text.resize(text.capacity());
+            count = ::read(descriptor, text.data() + used, text.size() - used);
+            text.resize(used + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        } else {
+            // Full: a small read first, so that the end of a file costs no larger piece.
+            char more[1 << 16];
+            count = ::read(descriptor, more, sizeof more);
+            if (count > 0) {
+                text.append(more, static_cast<std::size_t>(count));
+            }
+        }
+        if (count == 0) {
+            return true;
+        }
+        if (count < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+bool writeAll(int descriptor, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written >= 0) {
+            text.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool replaceFile(const std::string& path, std::string_view text)
+{
+    std::optional<OutputFile> file = OutputFile::create(path);
+    return file && writeAll(file->descriptor(), text) && file->commit();
+}
+
+} // namespace quillmoor::cli

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillmoor::cli {
+
+// Reads the whole stream; where it is a file, into one piece of the file's size. False, with
+// errno set, when a read failed.
+bool readAll(int descriptor, std::string& text);
+
+// Writes all of text, however the writes are cut short. False, with errno set, when one failed.
+bool writeAll(int descriptor, std::string_view text);
+
+// Replaces the file with text through a temporary file beside it (see OutputFile): whole, or not
+// at all. False, with errno set, when the file keeps what it held.
+bool replaceFile(const std::string& path, std::string_view text);
+
+} // namespace quillmoor::cli
