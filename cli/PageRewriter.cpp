@@ -120,7 +120,7 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         rewrite.left = walk.left;
         return rewrite;
     }
-    if (walk.unScrambleDefinedAt && !m_options.dataAttributes) {
+    if (walk.unScrambleDefinedAt && !m_options.form.dataAttributes) {
         rewrite.findings.push_back({*walk.unScrambleDefinedAt,
                                     "a script here defines unScramble already; the page is left "
                                     "as it was"});
@@ -129,15 +129,10 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
     }
 
     StringSink block;
-    if (!m_options.dataAttributes) {
+    if (!m_options.form.dataAttributes) {
         m_composer.writeScripts(walk.entries, block);
     } else if (!walk.hasDataLinks) {
-        SnippetOptions decoder;
-        decoder.decoderUrlHtml = m_options.decoderUrlHtml;
-        if (m_options.nonceHtml) {
-            decoder.nonceHtml = *m_options.nonceHtml;
-        }
-        m_composer.writeDecoder(decoder, block);
+        m_composer.writeDecoder(m_options.form, block);
     }
     if (m_options.falseAddresses) {
         m_composer.writeFalseAddresses(block);

@@ -4,16 +4,13 @@
 #pragma once
 
 #include "RfcEmailCheck.h"
+#include "SnippetComposer.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace quillmoor {
-class SnippetComposer;
-}
 
 namespace quillmoor::cli {
 
@@ -47,16 +44,11 @@ class PageRewriter
 public:
     struct Options
     {
-        // Both are written into the page as they are: they must be escaped for HTML already.
-        std::string fallbackHtml = "/quillmoor.html";
-        std::string linkTextHtml = "Email me!";
+        // The links' fallback page and text and the form of the text, as the composer writes
+        // them: views of HTML that is escaped already and outlives the rewriter.
+        SnippetOptions form;
         bool falseAddresses = false;
         AddressRules rules = AddressRules::Window;
-        // The form for pages with a strict Content Security Policy: data attributes and the
-        // decoder, loaded from decoderUrlHtml or inline under nonceHtml.
-        bool dataAttributes = false;
-        std::string decoderUrlHtml = "/quillmoor.js";
-        std::optional<std::string> nonceHtml;
     };
 
     PageRewriter(Options options, SnippetComposer& composer);

@@ -218,7 +218,8 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     }
 
     const std::size_t index = entryFor(*accepted, headerFields);
-    edits.push_back({hrefOffset, href.original_value.length, "\"" + m_options.fallbackHtml + "\""});
+    edits.push_back({hrefOffset, href.original_value.length,
+                     "\"" + std::string(m_options.form.fallbackHtml) + "\""});
     edits.push_back({hrefOffset + href.original_value.length, 0, clickHandlerFor(index)});
     ++scrambled;
     // The whole address goes, header fields and all.
@@ -241,7 +242,7 @@ void PageWalk::text(const GumboNode* node, const WalkContext& context)
         const std::size_t begin = offset + decoded.sourceBegin(span.offset);
         const std::size_t end = offset + decoded.sourceEnd(span.offset + span.length);
         if (context.linkAddress && equalIgnoringCase(address, *context.linkAddress)) {
-            edits.push_back({begin, end - begin, m_options.linkTextHtml});
+            edits.push_back({begin, end - begin, std::string(m_options.form.linkTextHtml)});
             ledger.scrambled(address);
             continue;
         }
@@ -311,11 +312,11 @@ std::size_t PageWalk::entryFor(const std::string& latin1, std::string_view heade
 std::string PageWalk::linkFor(std::size_t index) const
 {
     StringSink link;
-    if (m_options.dataAttributes) {
-        m_composer.writeDataLink(entries[index], m_options.fallbackHtml, m_options.linkTextHtml,
-                                 link);
+    if (m_options.form.dataAttributes) {
+        m_composer.writeDataLink(entries[index], m_options.form.fallbackHtml,
+                                 m_options.form.linkTextHtml, link);
     } else {
-        m_composer.writeLink(index, m_options.fallbackHtml, m_options.linkTextHtml, link);
+        m_composer.writeLink(index, m_options.form.fallbackHtml, m_options.form.linkTextHtml, link);
     }
     return link.take();
 }
@@ -324,7 +325,7 @@ std::string PageWalk::linkFor(std::size_t index) const
 std::string PageWalk::clickHandlerFor(std::size_t index) const
 {
     StringSink handler;
-    if (m_options.dataAttributes) {
+    if (m_options.form.dataAttributes) {
         m_composer.writeDataAttributes(entries[index], handler);
     } else {
         m_composer.writeClickHandler(index, handler);

@@ -11,9 +11,12 @@ TextForm::TextForm(const CommandLine& commandLine)
     : falseAddresses(commandLine.falseAddresses),
       rules(commandLine.rules == "rfc" ? quillmoor::AddressRules::Rfc
                                        : quillmoor::AddressRules::Window),
-      fallbackHtml(escapeHtml(commandLine.fallback.value_or("/quillmoor.html"))),
-      linkTextHtml(escapeHtml(commandLine.linkText.value_or("Email me!"))),
-      decoderUrlHtml(escapeHtml(commandLine.decoderUrl.value_or("/quillmoor.js"))),
+      fallbackHtml(commandLine.fallback ? escapeHtml(*commandLine.fallback)
+                                        : std::string(SnippetOptions{}.fallbackHtml)),
+      linkTextHtml(commandLine.linkText ? escapeHtml(*commandLine.linkText)
+                                        : std::string(SnippetOptions{}.linkTextHtml)),
+      decoderUrlHtml(commandLine.decoderUrl ? escapeHtml(*commandLine.decoderUrl)
+                                            : std::string(SnippetOptions{}.decoderUrlHtml)),
       nonceHtml(commandLine.nonce ? std::optional<std::string>(escapeHtml(*commandLine.nonce))
                                   : std::nullopt)
 {
@@ -28,8 +31,9 @@ TextForm::TextForm(const CommandLine& commandLine)
 
 bool TextForm::isDefault(const AddressCollector& collector) const
 {
-    return !options.dataAttributes && fallbackHtml == "/quillmoor.html" &&
-           linkTextHtml == "Email me!" && collector.linkTextsHtml().empty();
+    const SnippetOptions windowsOwn;
+    return !options.dataAttributes && options.fallbackHtml == windowsOwn.fallbackHtml &&
+           options.linkTextHtml == windowsOwn.linkTextHtml && collector.linkTextsHtml().empty();
 }
 
 } // namespace quillmoor::cli

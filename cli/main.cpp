@@ -209,13 +209,9 @@ int scramblePages(const CommandLine& commandLine)
     options.paths = commandLine.addresses;
     options.inPlace = commandLine.inPlace;
     options.outputPath = commandLine.outputPath;
+    options.rewrite.form = form.options;
     options.rewrite.falseAddresses = form.falseAddresses;
     options.rewrite.rules = form.rules;
-    options.rewrite.fallbackHtml = form.fallbackHtml;
-    options.rewrite.linkTextHtml = form.linkTextHtml;
-    options.rewrite.dataAttributes = commandLine.csp;
-    options.rewrite.decoderUrlHtml = form.decoderUrlHtml;
-    options.rewrite.nonceHtml = form.nonceHtml;
     return quillmoor::cli::runPageMode(options);
 }
 

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool dataAttributes : {false, true}) {
         quillmoor::SnippetComposer composer(quillmoor::Markup::Html5);
         quillmoor::cli::PageRewriter::Options options;
-        options.dataAttributes = dataAttributes;
+        options.form.dataAttributes = dataAttributes;
         options.rules =
             dataAttributes ? quillmoor::AddressRules::Rfc : quillmoor::AddressRules::Window;
         const quillmoor::cli::PageRewriter rewriter(options, composer);

@@ -259,8 +259,8 @@ TEST(PageRewriterTest, PageThatDefinesUnScrambleIsLeftAsItWas)
 TEST(PageRewriterTest, FallbackLinkTextAndFalseAddressesAsAsked)
 {
     PageRewriter::Options options;
-    options.fallbackHtml = "/contact/?no-script=1&amp;x";
-    options.linkTextHtml = "Write to Jane &amp; co";
+    options.form.fallbackHtml = "/contact/?no-script=1&amp;x";
+    options.form.linkTextHtml = "Write to Jane &amp; co";
     options.falseAddresses = true;
     const PageRewrite result = rewrite("<p>jane@example.org</p></body>", options);
     EXPECT_NE(result.text.find("<a href=\"/contact/?no-script=1&amp;x\"" + handler(0) +
