@@ -11,21 +11,21 @@ TextForm::TextForm(const CommandLine& commandLine)
     : falseAddresses(commandLine.falseAddresses),
       rules(commandLine.rules == "rfc" ? quillmoor::AddressRules::Rfc
                                        : quillmoor::AddressRules::Window),
-      fallbackHtml(commandLine.fallback ? escapeHtml(*commandLine.fallback)
-                                        : std::string(SnippetOptions{}.fallbackHtml)),
-      linkTextHtml(commandLine.linkText ? escapeHtml(*commandLine.linkText)
-                                        : std::string(SnippetOptions{}.linkTextHtml)),
-      decoderUrlHtml(commandLine.decoderUrl ? escapeHtml(*commandLine.decoderUrl)
-                                            : std::string(SnippetOptions{}.decoderUrlHtml)),
-      nonceHtml(commandLine.nonce ? std::optional<std::string>(escapeHtml(*commandLine.nonce))
-                                  : std::nullopt)
+      m_fallbackHtml(commandLine.fallback ? escapeHtml(*commandLine.fallback)
+                                          : std::string(SnippetOptions{}.fallbackHtml)),
+      m_linkTextHtml(commandLine.linkText ? escapeHtml(*commandLine.linkText)
+                                          : std::string(SnippetOptions{}.linkTextHtml)),
+      m_decoderUrlHtml(commandLine.decoderUrl ? escapeHtml(*commandLine.decoderUrl)
+                                              : std::string(SnippetOptions{}.decoderUrlHtml)),
+      m_nonceHtml(commandLine.nonce ? std::optional<std::string>(escapeHtml(*commandLine.nonce))
+                                    : std::nullopt)
 {
     options.dataAttributes = commandLine.csp;
-    options.fallbackHtml = fallbackHtml;
-    options.linkTextHtml = linkTextHtml;
-    options.decoderUrlHtml = decoderUrlHtml;
-    if (nonceHtml) {
-        options.nonceHtml = *nonceHtml;
+    options.fallbackHtml = m_fallbackHtml;
+    options.linkTextHtml = m_linkTextHtml;
+    options.decoderUrlHtml = m_decoderUrlHtml;
+    if (m_nonceHtml) {
+        options.nonceHtml = *m_nonceHtml;
     }
 }
 

@@ -27,11 +27,14 @@ public:
 
     bool falseAddresses;
     quillmoor::AddressRules rules;
-    std::string fallbackHtml;
-    std::string linkTextHtml;
-    std::string decoderUrlHtml;
-    std::optional<std::string> nonceHtml;
+    // Views of the escaped HTML that this form keeps.
     quillmoor::SnippetOptions options;
+
+private:
+    std::string m_fallbackHtml;
+    std::string m_linkTextHtml;
+    std::string m_decoderUrlHtml;
+    std::optional<std::string> m_nonceHtml;
 };
 
 } // namespace quillmoor::cli
