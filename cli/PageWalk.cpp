@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace quillmoor::cli {
 namespace {
@@ -218,8 +219,10 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     }
 
     const std::size_t index = entryFor(*accepted, headerFields);
-    edits.push_back({hrefOffset, href.original_value.length,
-                     "\"" + std::string(m_options.form.fallbackHtml) + "\""});
+    std::string quotedFallback = "\"";
+    quotedFallback += m_options.form.fallbackHtml;
+    quotedFallback += '"';
+    edits.push_back({hrefOffset, href.original_value.length, std::move(quotedFallback)});
     edits.push_back({hrefOffset + href.original_value.length, 0, clickHandlerFor(index)});
     ++scrambled;
     // The whole address goes, header fields and all.
