@@ -3,11 +3,8 @@
 
 #include "FileIo.h"
 
-#include "OutputFile.h"
-
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,12 +58,6 @@ bool writeAll(int descriptor, std::string_view text)
         }
     }
     return true;
-}
-
-bool replaceFile(const std::string& path, std::string_view text)
-{
-    std::optional<OutputFile> file = OutputFile::create(path);
-    return file && writeAll(file->descriptor(), text) && file->commit();
 }
 
 } // namespace quillmoor::cli

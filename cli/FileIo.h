@@ -15,8 +15,4 @@ bool readAll(int descriptor, std::string& text);
 // Writes all of text, however the writes are cut short. False, with errno set, when one failed.
 bool writeAll(int descriptor, std::string_view text);
 
-// Replaces the file with text through a temporary file beside it (see OutputFile): whole, or not
-// at all. False, with errno set, when the file keeps what it held.
-bool replaceFile(const std::string& path, std::string_view text);
-
 } // namespace quillmoor::cli

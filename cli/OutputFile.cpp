@@ -3,9 +3,11 @@
 
 #include "OutputFile.h"
 
+#include "FileIo.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -17,63 +19,89 @@
 namespace quillmoor::cli {
 namespace {
 
-// The file a path names, through any symbolic links, so that a link keeps pointing to it.
-std::string resolvedTarget(const std::string& path)
+// A new file gets the permissions of any file the user creates (0666 less the umask), not
+// mkstemp's 0600, which a web server could not read.
+mode_t newFileMode()
 {
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        const auto target = std::filesystem::canonical(path, error);
-        if (!error) {
-            return target.string();
-        }
-    }
-    return path;
-}
-
-// The replacement keeps the permissions of the file it replaces; a new file gets those of any
-// file the user creates (0666 less the umask), not mkstemp's 0600, which a web server could not
-// read.
-mode_t permissionsFor(const std::string& target)
-{
-    struct stat existing
-    {
-    };
-    if (::stat(target.c_str(), &existing) == 0) {
-        return existing.st_mode & 07777;
-    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-} // namespace
-
-std::optional<OutputFile> OutputFile::create(const std::string& path)
+// The replacement belongs to whoever owned the file, so that a web server that reads through
+// the group still can. Only root may give a file away; others keep what chown allows, as
+// sed -i does.
+void takeOwnership(int descriptor, const OutputTarget& target)
 {
-    const std::string target = resolvedTarget(path);
+    if (::fchown(descriptor, target.owner, target.group) != 0) {
+        [[maybe_unused]] const int ignored =
+            ::fchown(descriptor, static_cast<uid_t>(-1), target.group);
+    }
+}
+
+int openTemporaryBeside(const std::string& target, std::string& temporary)
+{
     const std::filesystem::path targetPath(target);
     // Hidden, so that a site generator or a web server passing over the folder ignores it.
-    std::string temporaryName = ".";
-    temporaryName += targetPath.filename().string();
-    temporaryName += ".XXXXXX";
-    const std::filesystem::path temporaryPath = targetPath.parent_path() / temporaryName;
-    std::string temporary = temporaryPath.string();
-    std::vector<char> pattern(temporary.begin(), temporary.end());
-    pattern.push_back('\0');
-
+    const std::filesystem::path temporaryPath =
+        targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX");
+    std::string pattern = temporaryPath.string();
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    temporary = pattern;
+    return descriptor;
+}
+
+} // namespace
+
+std::optional<OutputFile> OutputFile::create(const std::string& path, std::string& failure)
+{
+    const std::optional<OutputTarget> target = resolveOutput(path);
+    if (!target) {
+        failure = std::strerror(errno);
+        return std::nullopt;
+    }
+    switch (target->kind) {
+    case OutputTarget::Kind::Folder:
+        failure = "it is a folder";
+        return std::nullopt;
+    case OutputTarget::Kind::Stream: {
+        const int descriptor =
+            ::open(target->path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+        if (descriptor < 0) {
+            failure = std::strerror(errno);
+            return std::nullopt;
+        }
+        return OutputFile(target->path, {}, descriptor);
+    }
+    case OutputTarget::Kind::RegularFile:
+        if (target->readOnly) {
+            failure = "it is read-only";
+            return std::nullopt;
+        }
+        break;
+    case OutputTarget::Kind::NewFile:
+        break;
+    }
+
+    std::string temporary;
+    const int descriptor = openTemporaryBeside(target->path, temporary);
     if (descriptor < 0) {
+        failure = std::strerror(errno);
         return std::nullopt;
     }
-    temporary.assign(pattern.data());
-    if (::fchmod(descriptor, permissionsFor(target)) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        ::unlink(temporary.c_str());
-        errno = error;
+    OutputFile file(target->path, std::move(temporary), descriptor);
+    if (target->kind == OutputTarget::Kind::RegularFile) {
+        takeOwnership(descriptor, *target);
+        file.m_otherLinks = target->links - 1;
+    }
+    // After chown, which clears the set-user-ID and set-group-ID bits.
+    const mode_t mode =
+        target->kind == OutputTarget::Kind::RegularFile ? target->mode : newFileMode();
+    if (::fchmod(descriptor, mode) != 0) {
+        failure = std::strerror(errno);
         return std::nullopt;
     }
-    return OutputFile(target, std::move(temporary), descriptor);
+    return file;
 }
 
 OutputFile::OutputFile(std::string target, std::string temporary, int descriptor)
@@ -83,7 +111,7 @@ OutputFile::OutputFile(std::string target, std::string temporary, int descriptor
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : m_target(std::move(other.m_target)), m_temporary(std::move(other.m_temporary)),
-      m_descriptor(std::exchange(other.m_descriptor, -1))
+      m_descriptor(std::exchange(other.m_descriptor, -1)), m_otherLinks(other.m_otherLinks)
 {
 }
 
@@ -91,12 +119,17 @@ OutputFile::~OutputFile()
 {
     if (m_descriptor >= 0) {
         ::close(m_descriptor);
-        ::unlink(m_temporary.c_str());
+        if (!m_temporary.empty()) {
+            ::unlink(m_temporary.c_str());
+        }
     }
 }
 
 bool OutputFile::commit()
 {
+    if (m_temporary.empty()) {
+        return ::close(std::exchange(m_descriptor, -1)) == 0;
+    }
     // On disk before it takes the file's place, so that a crash leaves the old text or the new.
     const bool written = ::fsync(m_descriptor) == 0;
     const int error = errno;
@@ -108,6 +141,19 @@ bool OutputFile::commit()
     ::unlink(m_temporary.c_str());
     errno = reason;
     return false;
+}
+
+bool replaceFile(const std::string& path, std::string_view text, std::string& failure)
+{
+    std::optional<OutputFile> file = OutputFile::create(path, failure);
+    if (!file) {
+        return false;
+    }
+    if (!writeAll(file->descriptor(), text) || !file->commit()) {
+        failure = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 } // namespace quillmoor::cli

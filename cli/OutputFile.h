@@ -3,19 +3,24 @@
 
 #pragma once
 
+#include "OutputTarget.h"
+
 #include <optional>
 #include <string>
 
 namespace quillmoor::cli {
 
-// A file that is replaced whole or not at all. The text goes to a temporary file beside it,
-// which takes the place of the file only on commit(); until then, and whatever goes wrong, the
-// file keeps what it held. A symbolic link is followed: the file it points to is replaced.
+// Where text goes that must never leave a file half-written. A file is replaced whole or not at
+// all: the text goes to a temporary file beside it, which takes the file's place only on
+// commit(), with the file's mode, owner and group; until then, and whatever goes wrong, the file
+// keeps what it held. A FIFO, a device or a link into /proc is written into as it is (see
+// OutputTarget).
 class OutputFile
 {
 public:
-    // Creates the temporary file; nothing when that fails, with errno telling why.
-    static std::optional<OutputFile> create(const std::string& path);
+    // Nothing where the path cannot be written, with why in words: a folder, a read-only file,
+    // or what the system said.
+    static std::optional<OutputFile> create(const std::string& path, std::string& failure);
 
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
@@ -26,6 +31,9 @@ public:
 
     int descriptor() const { return m_descriptor; }
 
+    // The names of the replaced file other than this one: hard links, which keep the old text.
+    nlink_t otherLinks() const { return m_otherLinks; }
+
     // Puts the written text in the file's place. False, with errno set, when it could not; the
     // file then keeps what it held.
     bool commit();
@@ -34,8 +42,14 @@ private:
     OutputFile(std::string target, std::string temporary, int descriptor);
 
     std::string m_target;
+    // Empty for a stream, which is written into directly.
     std::string m_temporary;
     int m_descriptor = -1;
+    nlink_t m_otherLinks = 0;
 };
+
+// Replaces the file with text (see OutputFile): whole, or not at all. False, with why in words,
+// when the file keeps what it held.
+bool replaceFile(const std::string& path, std::string_view text, std::string& failure);
 
 } // namespace quillmoor::cli

@@ -5,6 +5,7 @@
 
 #include "Diagnostics.h"
 #include "FileIo.h"
+#include "OutputFile.h"
 #include "TerminalText.h"
 
 #include "SnippetComposer.h"
@@ -98,6 +99,7 @@ struct Totals
     std::size_t changed = 0;
     std::size_t scrambled = 0;
     std::size_t left = 0;
+    std::size_t unwritten = 0;
     bool failed = false;
 };
 
@@ -110,13 +112,28 @@ void reportFindings(const fs::path& path, std::string_view page, const PageRewri
     }
 }
 
+// A page is replaced whole or not at all, keeping its mode, owner and group. A page with other
+// hard links gets a file of its own: writing into the shared file would change the other names
+// too (a snapshot made with cp -al or rsync --link-dest, say), which the site owner never asked
+// for.
 bool writePage(const fs::path& path, const std::string& text)
 {
-    if (!replaceFile(path.string(), text)) {
-        const int error = errno;
-        reportLine("cannot write " + escapeForTerminal(path.string()) +
-                   ", left as it was: " + std::strerror(error));
+    const std::string shownPath = escapeForTerminal(path.string());
+    std::string failure;
+    std::optional<OutputFile> file = OutputFile::create(path.string(), failure);
+    if (!file) {
+        reportLine("cannot write " + shownPath + ", left as it was: " + failure);
         return false;
+    }
+    if (!writeAll(file->descriptor(), text) || !file->commit()) {
+        const int error = errno;
+        reportLine("cannot write " + shownPath + ", left as it was: " + std::strerror(error));
+        return false;
+    }
+    if (file->otherLinks() > 0) {
+        reportLine(shownPath + ": written as a file of its own; its " +
+                   std::to_string(file->otherLinks()) +
+                   " other hard links keep the page as it was");
     }
     return true;
 }
@@ -133,22 +150,27 @@ void rewritePage(const fs::path& path, const PageModeOptions& options, const Pag
     ++totals.read;
     const PageRewrite rewrite = rewriter.rewrite(page);
     reportFindings(path, page, rewrite);
-    totals.scrambled += rewrite.scrambled;
-    totals.left += rewrite.left;
-    totals.changed += rewrite.changed ? 1 : 0;
 
+    bool written = true;
     if (options.inPlace) {
         // An unchanged page is not touched, so that its time stamp stays.
-        if (rewrite.changed && !writePage(path, rewrite.text)) {
-            totals.failed = true;
-        }
+        written = !rewrite.changed || writePage(path, rewrite.text);
     } else if (options.outputPath) {
-        totals.failed = !writePage(*options.outputPath, rewrite.text) || totals.failed;
+        written = writePage(*options.outputPath, rewrite.text);
     } else if (!writeAll(STDOUT_FILENO, rewrite.text)) {
         const int error = errno;
         reportLine(std::string("cannot write standard output: ") + std::strerror(error));
-        totals.failed = true;
+        written = false;
     }
+    if (!written) {
+        // What would have been scrambled stands in the page as it was.
+        ++totals.unwritten;
+        totals.left += rewrite.left + rewrite.scrambled;
+        return;
+    }
+    totals.scrambled += rewrite.scrambled;
+    totals.left += rewrite.left;
+    totals.changed += rewrite.changed ? 1 : 0;
 }
 
 } // namespace
@@ -176,10 +198,15 @@ int runPageMode(const PageModeOptions& options)
     for (const fs::path& path : pages) {
         rewritePage(path, options, rewriter, totals);
     }
-    reportLine(std::to_string(totals.read) + " pages read, " + std::to_string(totals.changed) +
-               " changed; " + std::to_string(totals.scrambled) + " addresses scrambled, " +
+    std::string summary =
+        std::to_string(totals.read) + " pages read, " + std::to_string(totals.changed) + " changed";
+    if (totals.unwritten > 0) {
+        summary += ", " + std::to_string(totals.unwritten) + " could not be written";
+    }
+    reportLine(summary + "; " + std::to_string(totals.scrambled) + " addresses scrambled, " +
                std::to_string(totals.left) + " left in plain text");
-    return totals.failed || totals.left > 0 ? ExitSomethingLeftOrFailed : ExitNothingLeft;
+    const bool failed = totals.failed || totals.unwritten > 0;
+    return failed || totals.left > 0 ? ExitSomethingLeftOrFailed : ExitNothingLeft;
 }
 
 } // namespace quillmoor::cli

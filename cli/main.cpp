@@ -10,6 +10,7 @@
 #include "FileIo.h"
 #include "HtmlText.h"
 #include "OutputFile.h"
+#include "OutputTarget.h"
 #include "PageMode.h"
 #include "TerminalText.h"
 #include "TextForm.h"
@@ -118,6 +119,13 @@ int failWith(const std::string& what)
     return ExitRefusedOrFailed;
 }
 
+int reportUsageError(const std::string& message)
+{
+    reportLine(escapeForTerminal(message));
+    std::cerr << "Try '" << ProgramName << " --help' for more information.\n";
+    return ExitUsageError;
+}
+
 // The text goes out as it is made. Nothing is written when no address was accepted.
 bool writeText(int descriptor, AddressCollector& collector, TextForm& form)
 {
@@ -150,9 +158,12 @@ int writeOutputFile(const std::string& path, AddressCollector& collector, TextFo
         reportLine(shownPath + " left as it was, since addresses were refused");
         return ExitRefusedOrFailed;
     }
-    std::optional<quillmoor::cli::OutputFile> file = quillmoor::cli::OutputFile::create(path);
+    std::string failure;
+    std::optional<quillmoor::cli::OutputFile> file =
+        quillmoor::cli::OutputFile::create(path, failure);
     if (!file) {
-        return failWith("cannot write " + shownPath);
+        reportLine("cannot write " + shownPath + ": " + failure);
+        return ExitRefusedOrFailed;
     }
     if (!writeText(file->descriptor(), collector, form) || !file->commit()) {
         return failWith("cannot write " + shownPath + ", left as it was");
@@ -163,11 +174,28 @@ int writeOutputFile(const std::string& path, AddressCollector& collector, TextFo
 // The decoder of the --csp form, for the site to host; written whole or not at all.
 bool writeDecoder(const std::string& path)
 {
-    if (!quillmoor::cli::replaceFile(path, quillmoor::DecoderScript)) {
-        failWith("cannot write " + escapeForTerminal(path));
+    std::string failure;
+    if (!quillmoor::cli::replaceFile(path, quillmoor::DecoderScript, failure)) {
+        reportLine("cannot write " + escapeForTerminal(path) + ": " + failure);
         return false;
     }
     return true;
+}
+
+// An output that names a folder is a mistake in the command, found before any work is done.
+std::optional<std::string> folderGivenAsOutput(const CommandLine& commandLine)
+{
+    const std::pair<const std::optional<std::string>*, std::string_view> outputs[] = {
+        {&commandLine.outputPath, "--output"}, {&commandLine.writeDecoderPath, "--write-decoder"}};
+    for (const auto& [path, option] : outputs) {
+        if (*path) {
+            const auto target = quillmoor::cli::resolveOutput(**path);
+            if (target && target->kind == quillmoor::cli::OutputTarget::Kind::Folder) {
+                return std::string(option) + " names a folder, not a file: " + **path;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 int scramble(CommandLine& commandLine)
@@ -237,11 +265,12 @@ int main(int argc, char* argv[])
         std::cout << VersionText;
         return ExitAllAccepted;
     case CommandLine::Action::UsageError:
-        reportLine(escapeForTerminal(commandLine.usageError));
-        std::cerr << "Try '" << ProgramName << " --help' for more information.\n";
-        return ExitUsageError;
+        return reportUsageError(commandLine.usageError);
     case CommandLine::Action::Scramble:
         break;
+    }
+    if (const auto folder = folderGivenAsOutput(commandLine)) {
+        return reportUsageError(*folder);
     }
     if (commandLine.writeDecoderPath) {
         if (!writeDecoder(*commandLine.writeDecoderPath)) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillmoor {
@@ -454,6 +455,53 @@ TEST_F(CliPageModeTest, AMissingPathIsNamedAndFails)
     EXPECT_EQ(result.standardError, "quillmoor-cli: " + missing.string() +
                                         ": no such file or folder\nquillmoor-cli: 0 pages read, 0 "
                                         "changed; 0 addresses scrambled, 0 left in plain text\n");
+}
+
+// A link is rewritten at its target; a read-only page is named and kept; a hard-linked page gets
+// a file of its own, so that the other name (here a snapshot outside the site) keeps its bytes;
+// the rewritten pages keep their owner and group.
+TEST_F(CliPageModeTest, RewritesEachKindOfPageAsItsOwnerExpects)
+{
+    const auto site = directory / "public";
+    std::filesystem::create_directories(site);
+    const std::string page = "<p>Write to jane@example.org</p>";
+    writeFile(directory / "shared.html", page);
+    std::filesystem::create_symlink(directory / "shared.html", site / "linked.html");
+    writeFile(site / "locked.html", page);
+    std::filesystem::permissions(site / "locked.html", std::filesystem::perms(0444));
+    writeFile(site / "hard.html", page);
+    std::filesystem::create_hard_link(site / "hard.html", directory / "snapshot.html");
+    writeFile(site / "owned.html", page);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((site / "owned.html").c_str(), 1234, 5678), 0);
+    }
+
+    const ProcessResult result = runCli({"--pages", "--in-place", site.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: " + (site / "hard.html").string() +
+                  ": written as a file of its own; its 1 other hard links keep the page as it "
+                  "was\n"
+                  "quillmoor-cli: cannot write " +
+                  (site / "locked.html").string() +
+                  ", left as it was: it is read-only\n"
+                  "quillmoor-cli: 4 pages read, 3 changed, 1 could not be written; 3 addresses "
+                  "scrambled, 1 left in plain text\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(site / "linked.html"));
+    EXPECT_NE(readFile(directory / "shared.html"), page);
+    EXPECT_EQ(readFile(site / "locked.html"), page);
+    EXPECT_NE(readFile(site / "hard.html"), page);
+    EXPECT_EQ(readFile(directory / "snapshot.html"), page);
+    EXPECT_NE(readFile(site / "owned.html"), page);
+    if (root) {
+        struct stat owned
+        {
+        };
+        ASSERT_EQ(::stat((site / "owned.html").c_str(), &owned), 0);
+        EXPECT_EQ(owned.st_uid, 1234u);
+        EXPECT_EQ(owned.st_gid, 5678u);
+    }
 }
 
 TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)
