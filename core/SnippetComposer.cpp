@@ -170,34 +170,39 @@ constexpr std::string_view DecoderComment =
 
 // Reads the halves as unScramble does: the octal escapes back into characters, then unescape(),
 // so that the mail program gets the same address; preventDefault() keeps the page where it is.
+// One listener on the document serves every link the page holds or gains later, and it is put
+// there once however many snippets or copies of the file the page holds: a listener per copy
+// would navigate once per copy, and the browser lets only the first through. A click with a
+// modifier key, or with another button, is the browser's to handle.
 const std::string_view DecoderScript =
     "/* Opens the e-mail links that quillmoor-cli --csp writes. */\n"
     "(function () {\n"
     "  'use strict';\n"
+    "  var installed = Symbol.for('quillmoor.decoder');\n"
+    "  if (document[installed]) {\n"
+    "    return;\n"
+    "  }\n"
+    "  document[installed] = true;\n"
     "  function readEscapes(text) {\n"
     "    return text.replace(/\\\\([0-7]{1,3})/g, function (escape, digits) {\n"
     "      return String.fromCharCode(parseInt(digits, 8));\n"
     "    });\n"
     "  }\n"
     "  function half(link, name) {\n"
-    "    return unescape(readEscapes(link.getAttribute('data-quillmoor-' + name)));\n"
+    "    return unescape(readEscapes(link.getAttribute('data-quillmoor-' + name) || ''));\n"
     "  }\n"
-    "  function open(event) {\n"
-    "    event.preventDefault();\n"
-    "    var link = event.currentTarget;\n"
-    "    document.location.href = 'mailto:' + half(link, 'local') + '@' + half(link, 'domain');\n"
-    "  }\n"
-    "  function bind() {\n"
-    "    var links = document.querySelectorAll('a[data-quillmoor-local]');\n"
-    "    for (var i = 0; i < links.length; i++) {\n"
-    "      links[i].addEventListener('click', open);\n"
+    "  document.addEventListener('click', function (event) {\n"
+    "    if (event.defaultPrevented || event.button !== 0 || event.ctrlKey || event.metaKey ||\n"
+    "        event.shiftKey || event.altKey || !(event.target instanceof Element)) {\n"
+    "      return;\n"
     "    }\n"
-    "  }\n"
-    "  if (document.readyState === 'loading') {\n"
-    "    document.addEventListener('DOMContentLoaded', bind);\n"
-    "  } else {\n"
-    "    bind();\n"
-    "  }\n"
+    "    var link = event.target.closest('a[data-quillmoor-local]');\n"
+    "    if (!link) {\n"
+    "      return;\n"
+    "    }\n"
+    "    event.preventDefault();\n"
+    "    document.location.href = 'mailto:' + half(link, 'local') + '@' + half(link, 'domain');\n"
+    "  });\n"
     "})();\n";
 
 void SnippetComposer::writeSnippet(std::span<const std::string_view> addresses,

@@ -88,6 +88,21 @@ export class RecordedTab {
   }
 }
 
+// What the page asks for while an action runs and for a moment after it: every navigation its
+// scripts request, mailto: addresses included, so that a second request for one click shows.
+RecordedTab.prototype.navigationsDuring = async function navigationsDuring(action, settleMs = 500) {
+  const urls = [];
+  const record = (event) => urls.push(event.url);
+  this.session.on('Page.frameRequestedNavigation', record);
+  try {
+    await action();
+    await new Promise((resolve) => setTimeout(resolve, settleMs));
+  } finally {
+    this.session.off('Page.frameRequestedNavigation', record);
+  }
+  return urls;
+};
+
 // A browser with two ways to visit pages: a recorded tab, and a context with scripts turned off.
 export async function startBrowsing() {
   const browser = await launchBrowser();
