@@ -7,12 +7,27 @@
 #include "Latin1Text.h"
 
 namespace quillmoor::cli {
+namespace {
+
+constexpr std::size_t LongestRfcAddress = 254;
+constexpr std::size_t LongestRfcLocalPart = 64;
+
+} // namespace
 
 std::size_t domainAtSign(std::string_view address)
 {
     if (!address.empty() && address.front() == '"') {
-        const auto closing = address.find("\"@", 1);
-        return closing == std::string_view::npos ? address.find('@') : closing + 1;
+        // The closing quote is the first one that no backslash escapes.
+        for (std::size_t i = 1; i < address.size(); ++i) {
+            if (address[i] == '\\') {
+                ++i;
+            } else if (address[i] == '"') {
+                if (i + 1 < address.size() && address[i + 1] == '@') {
+                    return i + 1;
+                }
+                break;
+            }
+        }
     }
     return address.find('@');
 }
@@ -30,6 +45,15 @@ std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rul
                 return std::nullopt;
             }
             address = std::string(utf8.substr(0, at + 1)) + *domain;
+            // The limits count octets as mail carries them: the local part in UTF-8.
+            if (address.size() > LongestRfcAddress) {
+                refusal = describeEmailFault(EmailFault::AddressTooLong);
+                return std::nullopt;
+            }
+            if (at > LongestRfcLocalPart) {
+                refusal = describeEmailFault(EmailFault::LocalPartTooLong);
+                return std::nullopt;
+            }
         }
     }
     const auto latin1 = latin1FromUtf8InPlace(address);

@@ -39,6 +39,12 @@ bool AddressCollector::add(std::span<char> typed, std::size_t line)
     if (separator != std::string_view::npos) {
         address = typed.first(separator);
         linkText = whole.substr(separator + 1);
+        if (trimmedHtmlSpace(linkText).empty()) {
+            reportRefused(line, whole,
+                          "the link text after \"=\" is empty; a link needs a text that people "
+                          "can see and click");
+            return false;
+        }
     }
     const std::optional<std::string_view> text = checked(address, line);
     if (!text) {

@@ -3,8 +3,12 @@
 
 #include "CommandLine.h"
 
+#include "AddressCollector.h"
+#include "HtmlText.h"
+
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace quillmoor::cli {
 namespace {
@@ -76,9 +80,6 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
     if (commandLine.nonce && commandLine.decoderUrl) {
         return "--nonce and --decoder-url cannot be given together";
     }
-    if (commandLine.nonce && commandLine.nonce->empty()) {
-        return "the nonce is empty";
-    }
     if (commandLine.inPlace && commandLine.outputPath) {
         return "--in-place and --output cannot be given together";
     }
@@ -87,6 +88,94 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
     }
     if (commandLine.outputPath && commandLine.outputPath->empty()) {
         return "the output file name is empty";
+    }
+    return std::nullopt;
+}
+
+// A URL as a browser's parser reads it: without the spaces and control characters around it, and
+// without the tabs and line breaks within it, which it drops.
+std::string asUrlParserReadsIt(std::string_view url)
+{
+    const auto isDropped = [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20;
+    };
+    while (!url.empty() && isDropped(url.front())) {
+        url.remove_prefix(1);
+    }
+    while (!url.empty() && isDropped(url.back())) {
+        url.remove_suffix(1);
+    }
+    std::string read;
+    for (const char c : url) {
+        if (c != '\t' && c != '\n' && c != '\r') {
+            read.push_back(c);
+        }
+    }
+    return asciiLowercase(read);
+}
+
+// A scheme that runs code or carries a document of its own: a link that leads there is no
+// fallback, and a page's Content Security Policy would block it or worse.
+std::optional<std::string_view> scriptingScheme(std::string_view url)
+{
+    const std::string read = asUrlParserReadsIt(url);
+    for (const std::string_view scheme : {"javascript:", "data:", "vbscript:"}) {
+        if (read.starts_with(scheme)) {
+            return scheme;
+        }
+    }
+    return std::nullopt;
+}
+
+// Content Security Policy's base64-value: letters, digits, "+", "/", "-", "_", then at most two
+// "=". A browser ignores a nonce of any other shape, and every script under it.
+bool isNonceValue(std::string_view nonce)
+{
+    const std::size_t padding =
+        nonce.size() - std::min(nonce.size(), nonce.find_last_not_of('=') + 1);
+    const std::string_view value = nonce.substr(0, nonce.size() - padding);
+    return !value.empty() && padding <= 2 && std::all_of(value.begin(), value.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '/' ||
+               c == '-' || c == '_';
+    });
+}
+
+bool isBlank(std::string_view text)
+{
+    return trimmedHtmlSpace(text).empty();
+}
+
+// Values that cannot give a working page.
+std::optional<std::string> unworkableValue(const CommandLine& commandLine)
+{
+    if (commandLine.fallback) {
+        if (isBlank(*commandLine.fallback)) {
+            return "--fallback is empty: the links need a page to lead to without scripts";
+        }
+        if (const auto scheme = scriptingScheme(*commandLine.fallback)) {
+            return "--fallback cannot be a " + std::string(*scheme) +
+                   " URL: the links need a page to lead to without scripts";
+        }
+    }
+    if (commandLine.decoderUrl && isBlank(*commandLine.decoderUrl)) {
+        return "--decoder-url is empty: the page needs an address to load quillmoor.js from";
+    }
+    if (commandLine.linkText && isBlank(*commandLine.linkText)) {
+        return "--link-text is empty: a link needs a text that people can see and click";
+    }
+    if (commandLine.nonce && !isNonceValue(*commandLine.nonce)) {
+        return "--nonce takes a base64 value (letters, digits, \"+\", \"/\", \"-\", \"_\", then at "
+               "most two \"=\"), which '" +
+               *commandLine.nonce + "' is not";
+    }
+    if (!commandLine.pages) {
+        for (const std::string& address : commandLine.addresses) {
+            const std::size_t separator = linkTextSeparator(address);
+            if (separator != std::string::npos && isBlank(address.substr(separator + 1))) {
+                return "the link text after \"=\" is empty in '" + address +
+                       "': a link needs a text that people can see and click";
+            }
+        }
     }
     return std::nullopt;
 }
@@ -144,6 +233,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     commandLine.csp = commandLine.csp || commandLine.nonce.has_value();
     if (const auto mismatch = mismatchedOption(commandLine)) {
         return usageError(*mismatch);
+    }
+    if (const auto unworkable = unworkableValue(commandLine)) {
+        return usageError(*unworkable);
     }
     return commandLine;
 }

@@ -40,7 +40,8 @@ bool isDotAtom(std::string_view text)
 }
 
 // A quoted string: printable ASCII but the quote and the backslash, which a backslash may
-// escape; and, as RFC 6532 allows, characters beyond ASCII.
+// escape along with any other printable ASCII or a space; and, as RFC 6532 allows, characters
+// beyond ASCII.
 bool isQuotedString(std::string_view text)
 {
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') {
@@ -50,7 +51,8 @@ bool isQuotedString(std::string_view text)
     for (std::size_t i = 0; i < inside.size(); ++i) {
         const auto c = static_cast<unsigned char>(inside[i]);
         if (c == '\\') {
-            if (++i == inside.size()) {
+            // RFC 5321's quoted-pair: a backslash escapes a space or printable ASCII only.
+            if (++i == inside.size() || inside[i] < 0x20 || inside[i] > 0x7E) {
                 return false;
             }
             continue;

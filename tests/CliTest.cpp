@@ -174,7 +174,58 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"PagesWithoutPath", {"--pages"}, "--pages needs a file or a folder"},
         UsageErrorCase{"AddressLookingLikeOption",
                        {"a@example.com", "-jane@example.com"},
-                       "invalid option -- 'j'"}),
+                       "invalid option -- 'j'"},
+        UsageErrorCase{"FallbackToJavascript",
+                       {"--fallback", " \tJaVa\nScRiPt:alert(1)", "a@example.com"},
+                       "--fallback cannot be a javascript: URL: the links need a page to lead to "
+                       "without scripts"},
+        UsageErrorCase{"FallbackToData",
+                       {"--fallback=\x01"
+                        "DATA:text/html,hi",
+                        "a@example.com"},
+                       "--fallback cannot be a data: URL: the links need a page to lead to "
+                       "without scripts"},
+        UsageErrorCase{"FallbackToVbscript",
+                       {"--pages", "--fallback=vb\rscript:x", "page.html"},
+                       "--fallback cannot be a vbscript: URL: the links need a page to lead to "
+                       "without scripts"},
+        UsageErrorCase{"EmptyFallback",
+                       {"--fallback=", "a@example.com"},
+                       "--fallback is empty: the links need a page to lead to without scripts"},
+        UsageErrorCase{"EmptyDecoderUrl",
+                       {"--csp", "--decoder-url", "", "a@example.com"},
+                       "--decoder-url is empty: the page needs an address to load quillmoor.js "
+                       "from"},
+        UsageErrorCase{"EmptyLinkText",
+                       {"--link-text", "", "a@example.com"},
+                       "--link-text is empty: a link needs a text that people can see and click"},
+        UsageErrorCase{"BlankLinkText",
+                       {"--link-text= \t ", "a@example.com"},
+                       "--link-text is empty: a link needs a text that people can see and click"},
+        UsageErrorCase{"EmptyTextOfAnAddress",
+                       {"b@example.com", "a@example.com="},
+                       "the link text after \"=\" is empty in 'a@example.com=': a link needs a "
+                       "text that people can see and click"},
+        UsageErrorCase{"BlankTextOfAnAddress",
+                       {"a@example.com=  "},
+                       "the link text after \"=\" is empty in 'a@example.com=  ': a link needs "
+                       "a text that people can see and click"},
+        UsageErrorCase{"EmptyNonce",
+                       {"--nonce=", "a@example.com"},
+                       "--nonce takes a base64 value (letters, digits, \"+\", \"/\", \"-\", "
+                       "\"_\", then at most two \"=\"), which '' is not"},
+        UsageErrorCase{"NonceWithAQuote",
+                       {"--nonce", "r4nd\"0m", "a@example.com"},
+                       "--nonce takes a base64 value (letters, digits, \"+\", \"/\", \"-\", "
+                       "\"_\", then at most two \"=\"), which 'r4nd\"0m' is not"},
+        UsageErrorCase{"NonceWithThreeEqualsSigns",
+                       {"--nonce", "abc===", "a@example.com"},
+                       "--nonce takes a base64 value (letters, digits, \"+\", \"/\", \"-\", "
+                       "\"_\", then at most two \"=\"), which 'abc===' is not"},
+        UsageErrorCase{"NonceWithEqualsInside",
+                       {"--nonce", "ab=c", "a@example.com"},
+                       "--nonce takes a base64 value (letters, digits, \"+\", \"/\", \"-\", "
+                       "\"_\", then at most two \"=\"), which 'ab=c' is not"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliTest, HelpAndVersionGoToStandardOutput)
@@ -545,11 +596,11 @@ TEST_F(CliOutputFileTest, NonceFormHoldsTheDecoderThatWriteDecoderWrites)
     EXPECT_NE(script.find("addEventListener('click'"), std::string::npos);
 
     const ProcessResult result =
-        runCli({"--nonce", "r4nd\"0m", "--decoder-url=/x.js", "jane@example.org"});
+        runCli({"--nonce", "r4nd/0m+A_-==", "--decoder-url=/x.js", "jane@example.org"});
     EXPECT_EQ(result.exitStatus, 2);
-    const ProcessResult inlineDecoder = runCli({"--nonce", "r4nd\"0m", "jane@example.org"});
+    const ProcessResult inlineDecoder = runCli({"--nonce", "r4nd/0m+A_-==", "jane@example.org"});
     EXPECT_EQ(inlineDecoder.exitStatus, 0);
-    EXPECT_NE(inlineDecoder.standardOutput.find("<script nonce=\"r4nd&quot;0m\">\r\n" + script +
+    EXPECT_NE(inlineDecoder.standardOutput.find("<script nonce=\"r4nd/0m+A_-==\">\r\n" + script +
                                                 "</script>\r\n"),
               std::string::npos);
 }
@@ -569,6 +620,33 @@ TEST(CliFormTest, LinkTextPerAddressAndInCommon)
                                          R"(\45\62\65\62\62\141\45\62\65\63\104\142\45\62\65\62\62)"
                                          "\"\r\n"),
               std::string::npos);
+}
+
+// An escaped quote does not close a quoted local part, so the "=" after it is the address's.
+TEST(CliFormTest, AnEscapedQuoteKeepsTheEqualsSignInTheAddress)
+{
+    for (const std::vector<std::string>& rules :
+         {std::vector<std::string>{}, std::vector<std::string>{"--rules=rfc"}}) {
+        std::vector<std::string> arguments = rules;
+        arguments.push_back(R"("a\"@b=c"@example.com)");
+        const ProcessResult result = runCli(arguments);
+        EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(countOf(result.standardOutput, ">Email me!</a>"), 1u);
+        EXPECT_NE(result.standardOutput.find(R"(\145\170\141\155\160\154\145\56\143\157\155")"),
+                  std::string::npos);
+    }
+}
+
+TEST(CliFormTest, AnEmptyLinkTextOnStandardInputIsRefused)
+{
+    const ProcessResult result = runCli({}, "jane@example.org=\nbob@example.org= \t\n");
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: <stdin>:1: refused: jane@example.org= (the link text after \"=\" is "
+              "empty; a link needs a text that people can see and click)\n"
+              "quillmoor-cli: <stdin>:2: refused: bob@example.org= \\t (the link text after \"=\" "
+              "is empty; a link needs a text that people can see and click)\n");
 }
 
 TEST(CliFormTest, InternetStandardsRulesTakeTodaysAddresses)
