@@ -43,8 +43,11 @@ int openTemporaryBeside(const std::string& target, std::string& temporary)
 {
     const std::filesystem::path targetPath(target);
     // Hidden, so that a site generator or a web server passing over the folder ignores it.
-    const std::filesystem::path temporaryPath =
-        targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX");
+    // Appended piece by piece: GCC 12 warns, wrongly, about "." + name at -O3.
+    std::string temporaryName = ".";
+    temporaryName += targetPath.filename().string();
+    temporaryName += ".XXXXXX";
+    const std::filesystem::path temporaryPath = targetPath.parent_path() / temporaryName;
     std::string pattern = temporaryPath.string();
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
     temporary = pattern;
