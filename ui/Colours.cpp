@@ -32,6 +32,13 @@ QColor mixed(const QColor& from, const QColor& to, double share)
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * share));
 }
 
+// The colour as a screen shows it, 8 bits a channel: the contrast must hold for that one.
+QColor eightBit(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return QColor(rgb.red(), rgb.green(), rgb.blue());
+}
+
 } // namespace
 
 double contrastRatio(const QColor& first, const QColor& second)
@@ -50,9 +57,9 @@ QColor legibleTextColour(const QColor& wanted, const QColor& fallback, const QCo
         relativeLuminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
     constexpr int Steps = 20;
     for (int step = 0; step < Steps; ++step) {
-        const QColor candidate = mixed(fallback, away, static_cast<double>(step) / Steps);
+        const QColor candidate = eightBit(mixed(fallback, away, static_cast<double>(step) / Steps));
         if (contrastRatio(candidate, background) >= LegibleContrast) {
-            return candidate.toRgb();
+            return candidate;
         }
     }
     return away;

@@ -34,7 +34,9 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     }();
     Q_UNUSED(factoryInstalled);
 
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it, a click does not: after a click Enter must still press the dialog's
+    // default button, not open the page again.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     // Only the underline is the label's own: family and size still come from the dialog.
     QFont underlined;

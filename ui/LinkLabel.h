@@ -8,8 +8,8 @@
 namespace quillmoor {
 
 // A label that works as a link: underlined, in the dialog's own font, with a hand pointer. It
-// takes the focus by Tab and is activated by a left click, Space or Enter; assistive technology
-// sees it as a link that can be pressed.
+// takes the focus by Tab only and is activated by a left click, Space or Enter; assistive
+// technology sees it as a link that can be pressed.
 class LinkLabel final : public QLabel
 {
     Q_OBJECT

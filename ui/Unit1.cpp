@@ -9,6 +9,7 @@
 #include "TextConversion.h"
 #include "Unit2.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -39,6 +40,7 @@ TForm1::TForm1(QWidget* parent)
     connect(SelectAll1, &QAction::triggered, this, &TForm1::SelectAll1Click);
     connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
     connect(About2, &QAction::triggered, this, &TForm1::About2Click);
+    addMenuBarKey();
 
     fixSize();
 }
@@ -190,6 +192,23 @@ void TForm1::About2Click()
 void TForm1::showOutputpopup(const QPoint& position)
 {
     Outputpopup->popup(Output->viewport()->mapToGlobal(position));
+}
+
+// F10 opens the menu bar in every widget style, as on the desktops around it; styles without
+// Alt navigation (GNOME's, for one) leave the menu out of the keyboard's reach otherwise. The
+// key belongs to the window, so no menu item shows a shortcut.
+void TForm1::addMenuBarKey()
+{
+    auto* openMenuBar = new QAction(this);
+    openMenuBar->setShortcut(Qt::Key_F10);
+    openMenuBar->setShortcutContext(Qt::WindowShortcut);
+    addAction(openMenuBar);
+    connect(openMenuBar, &QAction::triggered, this, &TForm1::openMenuBar);
+}
+
+void TForm1::openMenuBar()
+{
+    MainMenu1->setActiveAction(About1->menuAction());
 }
 
 void TForm1::applyFonts()

@@ -55,6 +55,8 @@ private:
     void Copy1Click();
     void About2Click();
     void showOutputpopup(const QPoint& position);
+    void addMenuBarKey();
+    void openMenuBar();
 
     void applyFonts();
     void applyTitleColour();

@@ -38,6 +38,7 @@ private slots:
     void failedOpenShowsOneMessageAndBoxStaysOpen_data();
     void failedOpenShowsOneMessageAndBoxStaysOpen();
     void enterPressesOk();
+    void enterAfterClickingTheLinkPressesOk();
     void boxIsCentredOnTheScreen();
     void linkStaysLegibleOnADarkPalette_data();
     void linkStaysLegibleOnADarkPalette();
@@ -130,7 +131,8 @@ void TAboutBoxTest::layoutMatchesTheDesign_data()
     row("ProgramIcon", "QLabel", "Panel1", {24, 24, 32, 32}, "");
     row("ProductName", "QLabel", "Panel1", {88, 16, 70, 13}, "Quillmoor", true);
     row("Version", "QLabel", "Panel1", {88, 40, 74, 13}, "Version: 1.0.1.1", true);
-    row("Copyright", "QLabel", "Panel1", {88, 64, 124, 13}, "Published by Fenwright, MIT licence", true);
+    row("Copyright", "QLabel", "Panel1", {88, 64, 124, 13}, "Published by Fenwright, MIT licence",
+        true);
     row("Comments", "QLabel", "Panel1", {44, 92, 189, 26},
         "For more information about this product, please visit");
     row("Label1", "QLabel", "Panel1", {57, 128, 166, 13}, "https://quillmoor.example.org/", true);
@@ -292,6 +294,24 @@ void TAboutBoxTest::enterPressesOk()
     QCOMPARE(m_box->result(), int(QDialog::Accepted));
 }
 
+// A click opens the page and leaves the focus where it was, so that Enter, delivered where the
+// keyboard's focus is, closes the box instead of opening the page a second time.
+void TAboutBoxTest::enterAfterClickingTheLinkPressesOk()
+{
+    installOpener(0);
+    QSignalSpy opened(m_box->findChild<quillmoor::WebPageOpener*>(),
+                      &quillmoor::WebPageOpener::opened);
+    QSignalSpy accepted(m_box, &QDialog::accepted);
+    QTest::mouseClick(link(), Qt::LeftButton, {}, link()->rect().center());
+    QTRY_COMPARE(opened.count(), 1);
+    QVERIFY(!link()->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!m_box->isVisible());
+    QCOMPARE(opened.count(), 1);
+}
+
 void TAboutBoxTest::boxIsCentredOnTheScreen()
 {
     QCOMPARE(m_box->size(), QSize(298, 213));
@@ -327,9 +347,12 @@ void TAboutBoxTest::linkStaysLegibleOnADarkPalette()
     dark.setColor(QPalette::Link, paletteLink);
     m_box->setPalette(dark);
 
+    // What the screen shows: 8 bits a channel.
     const QColor drawn = link()->palette().color(QPalette::WindowText);
-    QVERIFY2(quillmoor::contrastRatio(drawn, dark.color(QPalette::Window)) >= 4.5,
-             qPrintable(drawn.name()));
+    const QColor shown(drawn.red(), drawn.green(), drawn.blue());
+    QCOMPARE(drawn, shown);
+    QVERIFY2(quillmoor::contrastRatio(shown, dark.color(QPalette::Window)) >= 4.5,
+             qPrintable(shown.name()));
     QCOMPARE(drawn == paletteLink, paletteLinkKept);
 }
 

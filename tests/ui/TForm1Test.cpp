@@ -40,6 +40,7 @@ private slots:
     void controlsAreNamedForAssistiveTechnology();
     void attributionReadsFromItsLeftEdge();
     void aboutMenuUsesTheMenuBarsFont();
+    void f10OpensTheAboutMenu();
     void titleStaysLegibleOnADarkPalette();
     void enterAddsAddress_data();
     void enterAddsAddress();
@@ -517,6 +518,20 @@ void TForm1Test::captionsFitTheirControls()
         const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
         QVERIFY2(textWidth + 8 <= button->width(), qPrintable(button->objectName()));
     }
+}
+
+// Whatever the widget style, and without any item showing a shortcut.
+void TForm1Test::f10OpensTheAboutMenu()
+{
+    auto* about = control<QMenu>("About1");
+    QTest::keyClick(email(), Qt::Key_F10);
+    QTRY_VERIFY(about->isVisible());
+    QCOMPARE(about->activeAction(), nullptr);
+    QTest::keyClick(about, Qt::Key_Down);
+    QCOMPARE(about->activeAction(), action("About2"));
+    QVERIFY(action("About2")->shortcut().isEmpty());
+    QTest::keyClick(about, Qt::Key_Escape);
+    QTRY_VERIFY(!about->isVisible());
 }
 
 void TForm1Test::aboutOpensModallyWithSameContentEachTime()
