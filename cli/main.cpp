@@ -68,10 +68,13 @@ constexpr std::string_view HelpText =
     "      --false-addresses  add a comment of 26 false addresses for harvesters\n"
     "  -o, --output=FILE      write the text to FILE, replacing it only when every\n"
     "                         address was accepted and all of it was written;\n"
-    "                         otherwise FILE is left as it was\n"
+    "                         otherwise FILE is left as it was. A FIFO, a device\n"
+    "                         or /dev/stdout is written into, never replaced; a\n"
+    "                         read-only file is left as it was\n"
     "      --link-text=TEXT   what every link reads (default \"Email me!\")\n"
     "      --fallback=URL     where the links lead when scripts are off\n"
-    "                         (default /quillmoor.html)\n"
+    "                         (default /quillmoor.html; not javascript:, data:\n"
+    "                         or vbscript:)\n"
     "      --rules=RULES      window (the default): the window's address rules;\n"
     "                         rfc: the Internet standards' (jane+news@example.org,\n"
     "                         o'brien@example.ie, any top-level domain, and\n"
@@ -81,10 +84,13 @@ constexpr std::string_view HelpText =
     "      --decoder-url=URL  with --csp: where the page loads quillmoor.js from\n"
     "                         (default /quillmoor.js)\n"
     "      --nonce=VALUE      the --csp form with the decoder inline, under a nonce\n"
+    "                         (a base64 value: letters, digits, +/-_, then =)\n"
     "      --write-decoder=FILE  write quillmoor.js, the same for every page, to FILE\n"
     "      --pages            rewrite the pages that PATH names\n"
-    "      --in-place         with --pages: replace each changed page where it is;\n"
-    "                         a page with nothing to change is not touched\n"
+    "      --in-place         with --pages: replace each changed page where it is,\n"
+    "                         keeping its mode, owner and group; a page with\n"
+    "                         nothing to change is not touched, a read-only page\n"
+    "                         is named and left as it was\n"
     "  -h, --help             display this help and exit\n"
     "      --version          output version information and exit\n"
     "\n"
@@ -98,13 +104,20 @@ constexpr std::string_view HelpText =
     "\n"
     "Exit status: 0 if every address was accepted (with --pages: if no address is\n"
     "left in plain text in any page), 1 if any was refused or left, none was\n"
-    "given, or reading or writing failed, 2 for a usage error.\n"
+    "given, or reading or writing failed, 2 for a usage error (an option's value\n"
+    "that cannot work, or an output that names a folder).\n"
     "\n"
     "Home page: <https://quillmoor.example.org/>\n";
 
-constexpr std::string_view VersionText = "quillmoor-cli " QUILLMOOR_VERSION "\n"
-                                         "Copyright (C) 2026 Fenwright\n"
-                                         "License: MIT <https://opensource.org/license/mit>\n";
+// As GNU programs say it: the version, the copyright, the licence and what it lets users do.
+constexpr std::string_view VersionText =
+    "quillmoor-cli (Quillmoor) " QUILLMOOR_VERSION "\n"
+    "Copyright (C) 2026 Fenwright\n"
+    "License MIT: <https://opensource.org/license/mit>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n"
+    "\n"
+    "Written by Fenwright.\n";
 
 std::size_t lineCount(std::string_view text)
 {

@@ -35,4 +35,20 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, fonts-dejavu-co
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
+# A stripped install (the package's, or `cmake --install --strip`) also drops the .comment section,
+# in which the compiler and the C library's start-up files note their versions: nothing runs it,
+# and Debian's own packages go without it (lintian's binary-has-unneeded-section).
+install(CODE "set(objcopy \"${CMAKE_OBJCOPY}\")\nset(bindir \"${CMAKE_INSTALL_BINDIR}\")")
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program IN ITEMS quillmoor quillmoor-cli)
+            set(installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${bindir}/${program}")
+            if(EXISTS "${installed}")
+                execute_process(COMMAND "${objcopy}" --remove-section=.comment "${installed}"
+                                COMMAND_ERROR_IS_FATAL ANY)
+            endif()
+        endforeach()
+    endif()
+]])
+
 include(CPack)

@@ -70,6 +70,10 @@ if bash scripts/package.sh; then
     # Errors and warnings fail; lintian's informational notes do not.
     check "lintian finds no error or warning in $package" \
         lintian --fail-on error,warning "$package"
+    # An informational tag, so named here: the programs carry no .comment section.
+    check "the programs in $package carry no section they do not need" \
+        sh -c '! lintian --tags binary-has-unneeded-section -L ">=info" "$1" 2>/dev/null | grep -q .' \
+        _ "$package"
     check "apt can install $package with what its Depends name" \
         apt-get install --simulate -q "./$package"
 else

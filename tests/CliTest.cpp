@@ -239,9 +239,14 @@ TEST(CliTest, HelpAndVersionGoToStandardOutput)
 
     const ProcessResult version = runCli({"--version"});
     EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(version.standardOutput, "quillmoor-cli 1.0.1.1\n"
-                                      "Copyright (C) 2026 Fenwright\n"
-                                      "License: MIT <https://opensource.org/license/mit>\n");
+    EXPECT_EQ(version.standardOutput,
+              "quillmoor-cli (Quillmoor) 1.0.1.1\n"
+              "Copyright (C) 2026 Fenwright\n"
+              "License MIT: <https://opensource.org/license/mit>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n"
+              "\n"
+              "Written by Fenwright.\n");
 }
 
 struct EscapedRefusalCase
