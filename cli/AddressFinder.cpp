@@ -4,27 +4,80 @@
 #include "AddressFinder.h"
 
 #include "HtmlText.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <cctype>
 
 namespace quillmoor::cli {
 namespace {
 
+// The longest local part the standards allow, which bounds the search for a quote's opening.
+constexpr std::size_t LongestLocalPart = 64;
+
+// Spaces and punctuation beyond ASCII that text puts around an address: Latin-1's (the no-break
+// space, guillemets, the inverted marks) but its letters, the general punctuation block (curly
+// quotes, dashes, the ellipsis, the word joiners), CJK punctuation and the full-width forms.
+bool isUnicodeSpaceOrPunctuation(char32_t c)
+{
+    if (c >= 0x80 && c <= 0xBF) {
+        return c != 0xAA && c != 0xB5 && c != 0xBA;
+    }
+    return c == 0xD7 || c == 0xF7 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x2BFF) ||
+           (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE10 && c <= 0xFE1F) ||
+           (c >= 0xFE30 && c <= 0xFE6F) || c == 0xFEFF || (c >= 0xFF00 && c <= 0xFF0F) ||
+           (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
+           (c >= 0xFF5B && c <= 0xFF65);
+}
+
 // What ends the run of an address: spaces, control characters, and punctuation that text puts
 // around an address (brackets, quotes, commas, colons as in "mailto:", slashes of a URL).
-bool endsRun(char c, bool apostrophes)
+bool endsRun(char32_t c, bool apostrophes)
 {
     if (c == '\'' && apostrophes) {
         return false;
     }
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7F) {
+    if (c >= 0x80) {
+        return isUnicodeSpaceOrPunctuation(c);
+    }
+    if (c <= 0x20 || c == 0x7F) {
         return true;
     }
     constexpr std::string_view Delimiters = "<>()[]{},;:\"'`|\\/!?*=&";
-    return Delimiters.find(c) != std::string_view::npos;
+    return Delimiters.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The character that starts at offset, and its length; a byte that is not UTF-8 stands alone,
+// as a character of the run.
+std::size_t characterAt(std::string_view text, std::size_t offset, char32_t& c)
+{
+    const auto byte = static_cast<unsigned char>(text[offset]);
+    if (byte < 0x80) {
+        c = byte;
+        return 1;
+    }
+    const std::size_t length = decodeUtf8(text.substr(offset), c);
+    if (length == 0) {
+        c = 'x';
+        return 1;
+    }
+    return length;
+}
+
+// Where the character that ends just before offset starts.
+std::size_t characterBefore(std::string_view text, std::size_t offset, char32_t& c)
+{
+    std::size_t start = offset - 1;
+    while (start > 0 && offset - start < 4 &&
+           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    if (characterAt(text, start, c) != offset - start) {
+        start = offset - 1;
+        c = 'x';
+    }
+    return start;
 }
 
 bool isSentencePunctuation(char c)
@@ -33,14 +86,60 @@ bool isSentencePunctuation(char c)
 }
 
 // Image and other file names that look like addresses: no top-level domain is spelt so.
-bool isFileName(std::string_view domain)
+bool isFileName(std::string_view topLevel)
 {
     constexpr std::array<std::string_view, 16> Extensions = {
         "png", "jpg",  "jpeg", "gif", "svg",  "webp", "avif", "ico",
         "bmp", "tiff", "css",  "js",  "html", "htm",  "pdf",  "json"};
-    const auto dot = domain.rfind('.');
-    const std::string extension = asciiLowercase(domain.substr(dot + 1));
+    const std::string extension = asciiLowercase(topLevel);
     return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
+}
+
+// A top-level domain is letters, in any script, or an "xn--" label; "rand@0.8.5" has none.
+bool isTopLevelDomain(std::string_view label)
+{
+    if (label.empty() || isFileName(label)) {
+        return false;
+    }
+    if (asciiLowercase(label.substr(0, 4)) == "xn--") {
+        return true;
+    }
+    return std::all_of(label.begin(), label.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
+    });
+}
+
+bool isPercentAt(std::string_view text, std::size_t offset)
+{
+    return offset + 3 <= text.size() && text[offset] == '%' && text[offset + 1] == '4' &&
+           text[offset + 2] == '0';
+}
+
+// A local part in double quotes ends at the quote before the "@": its opening quote, where one
+// stands within reach at the start of a run, begins the address.
+std::size_t quotedLocalPartStart(std::string_view text, std::size_t closingQuote)
+{
+    const std::size_t reach = closingQuote > LongestLocalPart ? closingQuote - LongestLocalPart : 0;
+    for (std::size_t i = closingQuote; i > reach;) {
+        --i;
+        const char c = text[i];
+        if (c == '\n' || c == '<' || c == '>') {
+            return std::string_view::npos;
+        }
+        if (c == '"' && (i == 0 || text[i - 1] != '\\')) {
+            char32_t before = ' ';
+            if (i > 0) {
+                characterBefore(text, i, before);
+            }
+            return i + 1 < closingQuote && endsRun(before, false) ? i : std::string_view::npos;
+        }
+    }
+    return std::string_view::npos;
+}
+
+int hexValue(char c)
+{
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
 }
 
 } // namespace
@@ -49,37 +148,84 @@ std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes)
 {
     std::vector<AddressSpan> found;
     std::size_t searchFrom = 0;
-    while (true) {
-        const std::size_t at = text.find('@', searchFrom);
-        if (at == std::string_view::npos) {
-            return found;
+    while (searchFrom < text.size()) {
+        const std::size_t sign = text.find_first_of("@%", searchFrom);
+        if (sign == std::string_view::npos) {
+            break;
         }
-        std::size_t begin = at;
-        while (begin > 0 && !endsRun(text[begin - 1], apostrophes)) {
-            --begin;
+        const bool percentEncoded = text[sign] == '%';
+        if (percentEncoded && !isPercentAt(text, sign)) {
+            searchFrom = sign + 1;
+            continue;
         }
-        while (begin < at && text[begin] == '\'') {
+        const std::size_t signLength = percentEncoded ? 3 : 1;
+
+        std::size_t begin = sign;
+        while (begin > 0) {
+            char32_t c = 0;
+            const std::size_t previous = characterBefore(text, begin, c);
+            if (endsRun(c, apostrophes)) {
+                break;
+            }
+            begin = previous;
+        }
+        while (begin < sign && text[begin] == '\'') {
             ++begin;
         }
-        std::size_t end = at + 1;
-        while (end < text.size() && !endsRun(text[end], apostrophes)) {
-            ++end;
+        if (begin == sign && sign > 0 && text[sign - 1] == '"') {
+            begin = std::min(begin, quotedLocalPartStart(text, sign - 1));
         }
-        while (end > at + 1 && (isSentencePunctuation(text[end - 1]) || text[end - 1] == '\'')) {
+
+        std::size_t end = sign + signLength;
+        while (end < text.size()) {
+            char32_t c = 0;
+            const std::size_t length = characterAt(text, end, c);
+            // A domain holds no "%": in a URL, "%20" after it is the next word.
+            if (endsRun(c, apostrophes) || c == '%') {
+                break;
+            }
+            end += length;
+        }
+        while (end > sign + signLength &&
+               (isSentencePunctuation(text[end - 1]) || text[end - 1] == '\'')) {
             --end;
         }
-        searchFrom = end;
+        searchFrom = std::max(end, sign + signLength);
+
         // Another "@" in the run makes it one refused address, found once.
-        const std::string_view domain = text.substr(at + 1, end - at - 1);
+        const std::string_view domain = text.substr(sign + signLength, end - sign - signLength);
         const auto lastAt = domain.rfind('@');
         const std::string_view lastDomain =
             lastAt == std::string_view::npos ? domain : domain.substr(lastAt + 1);
-        if (begin == at || lastDomain.find('.') == std::string_view::npos ||
-            isFileName(lastDomain)) {
+        const auto lastDot = lastDomain.rfind('.');
+        if (begin == sign || lastDot == std::string_view::npos ||
+            !isTopLevelDomain(lastDomain.substr(lastDot + 1))) {
             continue;
         }
-        found.push_back({begin, end - begin});
+        found.push_back({begin, end - begin, percentEncoded});
     }
+    return found;
+}
+
+std::string addressAt(std::string_view text, const AddressSpan& span)
+{
+    const std::string_view address = text.substr(span.offset, span.length);
+    if (!span.percentEncoded) {
+        return std::string(address);
+    }
+    std::string decoded;
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        if (address[i] == '%' && i + 2 < address.size() &&
+            std::isxdigit(static_cast<unsigned char>(address[i + 1])) != 0 &&
+            std::isxdigit(static_cast<unsigned char>(address[i + 2])) != 0) {
+            decoded.push_back(
+                static_cast<char>(hexValue(address[i + 1]) * 16 + hexValue(address[i + 2])));
+            i += 2;
+        } else {
+            decoded.push_back(address[i]);
+        }
+    }
+    return decoded;
 }
 
 } // namespace quillmoor::cli

@@ -56,8 +56,46 @@ INSTANTIATE_TEST_SUITE_P(
                  {"jane@example.org", "x@y.de"}},
         FindCase{"NoDotInTheDomain", "user@localhost and @handle and a@", {}},
         FindCase{"FileNames", "logo@2x.png icon@3x.JPG style@v2.css", {}},
-        FindCase{"NothingBeforeTheAt", " @example.com", {}}),
+        FindCase{"NothingBeforeTheAt", " @example.com", {}},
+        FindCase{"AfterANoBreakSpace", "Mail:\xC2\xA0jane@example.org", {"jane@example.org"}},
+        FindCase{"InGuillemets",
+                 "\xC2\xAB"
+                 "jane@example.org\xC2\xBB",
+                 {"jane@example.org"}},
+        FindCase{"InCurlyQuotes",
+                 "\xE2\x80\x9C"
+                 "jane@example.org\xE2\x80\x9D",
+                 {"jane@example.org"}},
+        FindCase{"BetweenAnEmDashAndAnEllipsis",
+                 "\xE2\x80\x94jane@example.org\xE2\x80\xA6",
+                 {"jane@example.org"}},
+        FindCase{"AfterAFullWidthColonBeforeAnIdeographicStop",
+                 "\xEF\xBC\x9A"
+                 "jane@example.org\xE3\x80\x82",
+                 {"jane@example.org"}},
+        FindCase{"AfterANarrowNoBreakSpace", "\xE2\x80\xAFjane@example.org", {"jane@example.org"}},
+        FindCase{"PackageVersions", "rand@0.8.5, serde@1.0.0 and name@1.4.3", {}},
+        FindCase{"DigitInTheTopLevel", "a@b.c0m", {}},
+        FindCase{"PunycodeTopLevel", "a@example.xn--p1ai", {"a@example.xn--p1ai"}},
+        FindCase{"TopLevelInAnotherScript",
+                 "info@\xD0\xBF\xD1\x80.\xD1\x80\xD1\x84",
+                 {"info@\xD0\xBF\xD1\x80.\xD1\x80\xD1\x84"}},
+        FindCase{"PercentEncodedAtSign", "?to=pat%40example.org&x=1", {"pat%40example.org"}},
+        FindCase{"QuotedLocalPart",
+                 "Write to \"john smith\"@example.org.",
+                 {"\"john smith\"@example.org"}},
+        FindCase{"QuoteWithoutItsOpening", "x\"@example.org", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AddressFinderTest, APercentEncodedAddressIsReadDecoded)
+{
+    const std::string text = "pat%2Ejones%40example.org and jane@example.org%20";
+    std::vector<std::string> read;
+    for (const AddressSpan& span : findAddresses(text)) {
+        read.push_back(addressAt(text, span));
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{"pat.jones@example.org", "jane@example.org"}));
+}
 
 } // namespace
 } // namespace quillmoor::cli
