@@ -5,25 +5,55 @@
 
 #include "AddressFinder.h"
 
-#include <algorithm>
-
 namespace quillmoor::cli {
 
 AddressLedger::AddressLedger(std::string_view browserText, AddressRules rules)
 {
     for (const AddressSpan& span : findAddresses(browserText, rules == AddressRules::Rfc)) {
-        m_remaining.emplace_back(browserText.substr(span.offset, span.length));
+        std::string address = addressAt(browserText, span);
+        ++m_remainingCounts[address];
+        ++m_unexplained[address];
+        m_found.push_back(std::move(address));
     }
-    m_unexplained = m_remaining;
-    m_found = m_remaining.size();
+    m_remaining = m_found.size();
 }
 
-void AddressLedger::takeOne(std::vector<std::string>& addresses, std::string_view address)
+bool AddressLedger::takeOne(std::unordered_map<std::string, std::size_t>& counts,
+                            const std::string& address)
 {
-    const auto found = std::find(addresses.begin(), addresses.end(), address);
-    if (found != addresses.end()) {
-        addresses.erase(found);
+    const auto found = counts.find(address);
+    if (found == counts.end() || found->second == 0) {
+        return false;
     }
+    --found->second;
+    return true;
+}
+
+void AddressLedger::scrambled(const std::string& address)
+{
+    if (takeOne(m_remainingCounts, address)) {
+        --m_remaining;
+    }
+    takeOne(m_unexplained, address);
+}
+
+void AddressLedger::scrambledAll()
+{
+    m_remainingCounts.clear();
+    m_unexplained.clear();
+    m_remaining = 0;
+}
+
+std::vector<std::string> AddressLedger::unexplained() const
+{
+    std::unordered_map<std::string, std::size_t> toReport = m_unexplained;
+    std::vector<std::string> addresses;
+    for (const std::string& address : m_found) {
+        if (takeOne(toReport, address)) {
+            addresses.push_back(address);
+        }
+    }
+    return addresses;
 }
 
 } // namespace quillmoor::cli
