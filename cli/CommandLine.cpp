@@ -65,11 +65,17 @@ std::string missingValue(const ValuedOption& option, const std::string& argument
     return "option '" + std::string(option.longName) + "' requires an argument";
 }
 
+// Given once for each domain, so it is no ValuedOption.
+constexpr std::string_view KeepDomain = "--keep-domain";
+
 // Options that only page mode or only address mode knows.
 std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
 {
     if (!commandLine.pages && commandLine.inPlace) {
         return "--in-place needs --pages";
+    }
+    if (!commandLine.pages && !commandLine.keptDomains.empty()) {
+        return "--keep-domain needs --pages";
     }
     if (commandLine.rules && *commandLine.rules != "window" && *commandLine.rules != "rfc") {
         return "--rules takes window or rfc, not '" + *commandLine.rules + "'";
@@ -163,6 +169,11 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
     if (commandLine.linkText && isBlank(*commandLine.linkText)) {
         return "--link-text is empty: a link needs a text that people can see and click";
     }
+    for (const std::string& domain : commandLine.keptDomains) {
+        if (isBlank(domain) || domain.find_first_of("@ \t\n/") != std::string::npos) {
+            return "--keep-domain takes a domain such as example.org, not '" + domain + "'";
+        }
+    }
     if (commandLine.nonce && !isNonceValue(*commandLine.nonce)) {
         return "--nonce takes a base64 value (letters, digits, \"+\", \"/\", \"-\", \"_\", then at "
                "most two \"=\"), which '" +
@@ -207,6 +218,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
                 value = argument->substr(2);
             }
             commandLine.*(valued->field) = value;
+        } else if (*argument == KeepDomain ||
+                   argument->starts_with(std::string(KeepDomain) + "=")) {
+            if (*argument == KeepDomain) {
+                if (std::next(argument) == arguments.end()) {
+                    return usageError("option '--keep-domain' requires an argument");
+                }
+                commandLine.keptDomains.push_back(*++argument);
+            } else {
+                commandLine.keptDomains.push_back(argument->substr(KeepDomain.size() + 1));
+            }
         } else if (*argument == "--") {
             optionsEnded = true;
         } else if (*argument == "--false-addresses") {

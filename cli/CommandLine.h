@@ -28,6 +28,8 @@ struct CommandLine
     std::optional<std::string> nonce;
     std::optional<std::string> decoderUrl;
     std::optional<std::string> writeDecoderPath;
+    // Page mode: addresses at these domains, or below them, stay as they are.
+    std::vector<std::string> keptDomains;
     // "window" (the default) or "rfc".
     std::optional<std::string> rules;
     std::vector<std::string> addresses;

@@ -197,6 +197,23 @@ DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding)
     return decoded;
 }
 
+TranscodedText utf8FromWindows1252(std::string_view windows1252)
+{
+    TranscodedText transcoded;
+    transcoded.text.reserve(windows1252.size() + windows1252.size() / 8);
+    transcoded.originalOffset.reserve(windows1252.size() + windows1252.size() / 8 + 1);
+    for (std::size_t i = 0; i < windows1252.size(); ++i) {
+        char32_t character = 0;
+        readCharacter(windows1252.substr(i, 1), PageEncoding::Windows1252, character);
+        const std::size_t before = transcoded.text.size();
+        appendUtf8(transcoded.text, character);
+        transcoded.originalOffset.insert(transcoded.originalOffset.end(),
+                                         transcoded.text.size() - before, i);
+    }
+    transcoded.originalOffset.push_back(windows1252.size());
+    return transcoded;
+}
+
 std::string escapeHtml(std::string_view utf8)
 {
     std::string escaped;

@@ -34,6 +34,16 @@ struct DecodedText
 
 DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding);
 
+// Text in another encoding as UTF-8: originalOffset[i] is where the character that byte i belongs
+// to starts in the original, and originalOffset[text.size()] is the original's length.
+struct TranscodedText
+{
+    std::string text;
+    std::vector<std::size_t> originalOffset;
+};
+
+TranscodedText utf8FromWindows1252(std::string_view windows1252);
+
 // ASCII letters in lower case, as HTML compares names and labels.
 std::string asciiLowercase(std::string_view text);
 

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,6 +36,25 @@ bool isPageFile(const fs::path& path)
     return extension == ".html" || extension == ".htm";
 }
 
+// Adds the pages under a folder, through links to folders as a web server follows them. Each
+// real folder is walked once, so that a link back up ends the walk there instead of looping.
+void collectPages(const fs::path& folder, std::set<fs::path>& walkedFolders,
+                  std::vector<fs::path>& pages, std::error_code& error)
+{
+    for (auto entry = fs::directory_iterator(folder, error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_directory(ignored)) {
+            const fs::path real = fs::canonical(entry->path(), ignored);
+            if (!ignored && walkedFolders.insert(real).second) {
+                collectPages(entry->path(), walkedFolders, pages, error);
+            }
+        } else if (entry->is_regular_file(ignored) && isPageFile(entry->path())) {
+            pages.push_back(entry->path());
+        }
+    }
+}
+
 // The pages that the paths name, a folder's in the order of their names. Nothing, with a
 // report, for a path that is neither.
 std::optional<std::vector<fs::path>> pagesOf(const std::string& path)
@@ -48,18 +68,30 @@ std::optional<std::vector<fs::path>> pagesOf(const std::string& path)
         return std::nullopt;
     }
     std::vector<fs::path> pages;
-    for (auto entry = fs::recursive_directory_iterator(path, error);
-         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        if (entry->is_regular_file(error) && isPageFile(entry->path())) {
-            pages.push_back(entry->path());
-        }
-    }
+    std::set<fs::path> walkedFolders{fs::canonical(path, error)};
+    collectPages(path, walkedFolders, pages, error);
     if (error) {
         reportLine(escapeForTerminal(path) + ": " + error.message());
         return std::nullopt;
     }
     std::sort(pages.begin(), pages.end());
     return pages;
+}
+
+// Each real file once, under the first of its paths: a page reached through a link to a folder
+// and by its own path is one page. Hard links are different names, each rewritten.
+void keepEachFileOnce(std::vector<fs::path>& pages)
+{
+    std::set<fs::path> seen;
+    std::vector<fs::path> once;
+    for (fs::path& page : pages) {
+        std::error_code error;
+        const fs::path real = fs::canonical(page, error);
+        if (error || seen.insert(real).second) {
+            once.push_back(std::move(page));
+        }
+    }
+    pages = std::move(once);
 }
 
 bool readFile(const fs::path& path, std::string& text)
@@ -75,40 +107,67 @@ bool readFile(const fs::path& path, std::string& text)
     return read;
 }
 
-// A position as editors count it: lines from 1, and characters (not bytes) from 1.
-std::string positionOf(std::string_view text, std::size_t offset)
+// A position as editors count it: lines from 1, and characters (not bytes) from 1, in the page's
+// own encoding.
+class PositionCounter
 {
-    offset = std::min(offset, text.size());
-    const std::string_view before = text.substr(0, offset);
-    const std::size_t line =
-        static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
-    const auto lineStart = before.rfind('\n');
-    const std::string_view onLine =
-        lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
-    const std::size_t column =
-        static_cast<std::size_t>(
-            std::count_if(onLine.begin(), onLine.end(),
-                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })) +
-        1;
-    return std::to_string(line) + ":" + std::to_string(column);
-}
+public:
+    PositionCounter(std::string_view page, PageEncoding encoding)
+        : m_page(page), m_byteIsCharacter(encoding != PageEncoding::Utf8)
+    {
+    }
+
+    // Offsets must come in order: the count goes on from the last one, so that a page is read
+    // once however many places in it are asked for.
+    std::string at(std::size_t offset)
+    {
+        offset = std::min(offset, m_page.size());
+        for (; m_offset < offset; ++m_offset) {
+            const auto byte = static_cast<unsigned char>(m_page[m_offset]);
+            if (byte == '\n') {
+                ++m_line;
+                m_column = 1;
+            } else if (m_byteIsCharacter || (byte & 0xC0) != 0x80) {
+                ++m_column;
+            }
+        }
+        return std::to_string(m_line) + ":" + std::to_string(m_column);
+    }
+
+private:
+    std::string_view m_page;
+    bool m_byteIsCharacter;
+    std::size_t m_offset = 0;
+    std::size_t m_line = 1;
+    std::size_t m_column = 1;
+};
 
 struct Totals
 {
     std::size_t read = 0;
     std::size_t changed = 0;
     std::size_t scrambled = 0;
+    std::size_t kept = 0;
     std::size_t left = 0;
     std::size_t unwritten = 0;
     bool failed = false;
 };
 
+// In the order of their places in the page.
 void reportFindings(const fs::path& path, std::string_view page, const PageRewrite& rewrite)
 {
     const std::string shownPath = escapeForTerminal(path.string());
+    std::vector<const PageFinding*> findings;
     for (const PageFinding& finding : rewrite.findings) {
-        reportLine(shownPath + ":" + positionOf(page, finding.offset) + ": " +
-                   escapeForTerminal(finding.message));
+        findings.push_back(&finding);
+    }
+    std::stable_sort(
+        findings.begin(), findings.end(),
+        [](const PageFinding* a, const PageFinding* b) { return a->offset < b->offset; });
+    PositionCounter positions(page, rewrite.encoding);
+    for (const PageFinding* finding : findings) {
+        reportLine(shownPath + ":" + positions.at(finding->offset) + ": " +
+                   escapeForTerminal(finding->message));
     }
 }
 
@@ -166,9 +225,11 @@ void rewritePage(const fs::path& path, const PageModeOptions& options, const Pag
         // What would have been scrambled stands in the page as it was.
         ++totals.unwritten;
         totals.left += rewrite.left + rewrite.scrambled;
+        totals.kept += rewrite.kept;
         return;
     }
     totals.scrambled += rewrite.scrambled;
+    totals.kept += rewrite.kept;
     totals.left += rewrite.left;
     totals.changed += rewrite.changed ? 1 : 0;
 }
@@ -186,6 +247,7 @@ int runPageMode(const PageModeOptions& options)
             totals.failed = true;
         }
     }
+    keepEachFileOnce(pages);
     if (!options.inPlace && (options.paths.size() != 1 || pages.size() > 1 ||
                              (pages.size() == 1 && pages.front() != options.paths.front()))) {
         reportLine("without --in-place, --pages takes one file; give --in-place to rewrite a "
@@ -203,8 +265,11 @@ int runPageMode(const PageModeOptions& options)
     if (totals.unwritten > 0) {
         summary += ", " + std::to_string(totals.unwritten) + " could not be written";
     }
-    reportLine(summary + "; " + std::to_string(totals.scrambled) + " addresses scrambled, " +
-               std::to_string(totals.left) + " left in plain text");
+    summary += "; " + std::to_string(totals.scrambled) + " addresses scrambled, ";
+    if (!options.rewrite.keptDomains.empty()) {
+        summary += std::to_string(totals.kept) + " kept at their domains, ";
+    }
+    reportLine(summary + std::to_string(totals.left) + " left in plain text");
     const bool failed = totals.failed || totals.unwritten > 0;
     return failed || totals.left > 0 ? ExitSomethingLeftOrFailed : ExitNothingLeft;
 }

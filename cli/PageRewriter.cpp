@@ -11,6 +11,7 @@
 #include "StringSink.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -86,6 +87,43 @@ std::string applied(std::string_view page, std::vector<PageEdit> edits)
     return text;
 }
 
+// Files that carry an HTML name but hold something else: a browser would not show them as a
+// page, and rewriting them could only do harm.
+std::optional<std::string> notHtml(std::string_view page)
+{
+    struct Signature
+    {
+        std::string_view start;
+        std::string_view what;
+    };
+    constexpr std::array<Signature, 11> Signatures = {{
+        {"\x89PNG\r\n\x1A\n", "a PNG image"},
+        {"GIF87a", "a GIF image"},
+        {"GIF89a", "a GIF image"},
+        {"\xFF\xD8\xFF", "a JPEG image"},
+        {"%PDF-", "a PDF document"},
+        {"PK\x03\x04", "a ZIP archive"},
+        {"\x1F\x8B", "gzip-compressed data"},
+        {"BZh", "bzip2-compressed data"},
+        {"\xFD"
+         "7zXZ",
+         "xz-compressed data"},
+        {"\x7F"
+         "ELF",
+         "a program"},
+        {"RIFF", "a RIFF file (WebP, WAV, AVI)"},
+    }};
+    for (const Signature& signature : Signatures) {
+        if (page.starts_with(signature.start)) {
+            return "it starts as " + std::string(signature.what) + " does";
+        }
+    }
+    if (page.find('\0') != std::string_view::npos) {
+        return std::string("it holds NUL bytes");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 PageRewriter::PageRewriter(Options options, SnippetComposer& composer)
@@ -95,25 +133,59 @@ PageRewriter::PageRewriter(Options options, SnippetComposer& composer)
 
 PageRewrite PageRewriter::rewrite(std::string_view page) const
 {
+    if (page.starts_with("\xFF\xFE") || page.starts_with("\xFE\xFF")) {
+        const HtmlDocument tree(page);
+        return rewriteParsed(page, tree.root(), page, PageEncoding::Unsupported, nullptr);
+    }
+    if (const auto reason = notHtml(page)) {
+        PageRewrite rewrite;
+        rewrite.text = page;
+        rewrite.notHtml = true;
+        rewrite.findings.push_back({0, "not an HTML page: " + *reason + "; left as it was"});
+        return rewrite;
+    }
+    const HtmlDocument tree(page);
+    const PageEncoding encoding = page.starts_with(Utf8ByteOrderMark)
+                                      ? PageEncoding::Utf8
+                                      : encodingForLabel(declaredCharset(tree.root()).value_or(""));
+    // The parser reads UTF-8 only: a windows-1252 page is read in UTF-8 and its places mapped
+    // back, so that the parser's text and the walk's agree and places count the page's bytes.
+    if (encoding == PageEncoding::Windows1252 && std::any_of(page.begin(), page.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        const TranscodedText utf8 = utf8FromWindows1252(page);
+        const HtmlDocument utf8Tree(utf8.text);
+        return rewriteParsed(page, utf8Tree.root(), utf8.text, encoding, &utf8.originalOffset);
+    }
+    return rewriteParsed(page, tree.root(), page, encoding, nullptr);
+}
+
+PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboNode* root,
+                                        std::string_view parsed, PageEncoding encoding,
+                                        const std::vector<std::size_t>* originalOffset) const
+{
+    const auto inPage = [&](std::size_t offset) {
+        return originalOffset == nullptr ? offset : (*originalOffset)[offset];
+    };
     PageRewrite rewrite;
     rewrite.text = page;
-    const HtmlDocument tree(page);
-    PageEncoding encoding = PageEncoding::Utf8;
-    if (page.starts_with("\xFF\xFE") || page.starts_with("\xFE\xFF")) {
-        encoding = PageEncoding::Unsupported;
-    } else if (!page.starts_with(Utf8ByteOrderMark)) {
-        encoding = encodingForLabel(declaredCharset(tree.root()).value_or(""));
-    }
-
-    PageWalk walk(page, encoding == PageEncoding::Unsupported ? PageEncoding::Utf8 : encoding,
+    rewrite.encoding = encoding;
+    PageWalk walk(parsed,
+                  encoding == PageEncoding::Windows1252 && originalOffset == nullptr
+                      ? PageEncoding::Windows1252
+                      : PageEncoding::Utf8,
                   m_options, m_composer);
-    walk.visit(tree.root(), {});
+    walk.walk(root);
+    rewrite.kept = walk.kept;
     if (encoding == PageEncoding::Unsupported) {
         rewrite.findings.push_back(
             {0, "the page's character encoding is neither UTF-8 nor windows-1252 (or ISO-8859-1); "
                 "left as it was"});
-        rewrite.left = walk.found;
+        rewrite.left = walk.found - walk.kept;
         return rewrite;
+    }
+    for (PageFinding& finding : walk.findings) {
+        finding.offset = inPage(finding.offset);
     }
     rewrite.findings = std::move(walk.findings);
     if (walk.entries.empty()) {
@@ -121,10 +193,10 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         return rewrite;
     }
     if (walk.unScrambleDefinedAt && !m_options.form.dataAttributes) {
-        rewrite.findings.push_back({*walk.unScrambleDefinedAt,
+        rewrite.findings.push_back({inPage(*walk.unScrambleDefinedAt),
                                     "a script here defines unScramble already; the page is left "
                                     "as it was"});
-        rewrite.left = walk.found;
+        rewrite.left = walk.found - walk.kept;
         return rewrite;
     }
 
@@ -137,7 +209,12 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
     if (m_options.falseAddresses) {
         m_composer.writeFalseAddresses(block);
     }
-    walk.edits.push_back({scriptBlockOffset(tree.root(), page), 0, block.take()});
+    walk.edits.push_back({scriptBlockOffset(root, parsed), 0, block.take()});
+    for (PageEdit& edit : walk.edits) {
+        const std::size_t begin = inPage(edit.offset);
+        edit.length = inPage(edit.offset + edit.length) - begin;
+        edit.offset = begin;
+    }
     rewrite.text = applied(page, std::move(walk.edits));
     rewrite.changed = true;
     rewrite.scrambled = walk.scrambled;

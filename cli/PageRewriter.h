@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include "HtmlText.h"
 #include "RfcEmailCheck.h"
 #include "SnippetComposer.h"
+
+#include <gumbo.h>
 
 #include <cstddef>
 #include <optional>
@@ -27,9 +30,15 @@ struct PageRewrite
     std::string text;
     bool changed = false;
     std::size_t scrambled = 0;
-    // Addresses that still stand in plain text in the written page.
+    // Addresses that still stand in plain text in the written page, and of those, how many stay
+    // because their domain is kept.
     std::size_t left = 0;
+    std::size_t kept = 0;
     std::vector<PageFinding> findings;
+    // How the page's bytes are read: places in it count characters of this encoding.
+    PageEncoding encoding = PageEncoding::Utf8;
+    // Not a page at all (an image, an archive, bytes with NULs), left as it was.
+    bool notHtml = false;
 };
 
 // Rewrites a page so that no address stands in it in plain text: every mailto: link with one
@@ -49,6 +58,8 @@ public:
         SnippetOptions form;
         bool falseAddresses = false;
         AddressRules rules = AddressRules::Window;
+        // Addresses at these domains, or below them, stay as they are, unreported.
+        std::vector<std::string> keptDomains;
     };
 
     PageRewriter(Options options, SnippetComposer& composer);
@@ -56,6 +67,12 @@ public:
     PageRewrite rewrite(std::string_view page) const;
 
 private:
+    // The walk over a parse of the page, or of its UTF-8 form, whose offsets originalOffset maps
+    // back to the page's.
+    PageRewrite rewriteParsed(std::string_view page, const GumboNode* root, std::string_view parsed,
+                              PageEncoding encoding,
+                              const std::vector<std::size_t>* originalOffset) const;
+
     Options m_options;
     SnippetComposer& m_composer;
 };

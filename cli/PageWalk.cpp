@@ -78,7 +78,92 @@ std::optional<std::string_view> rawTextPlace(GumboTag tag)
     }
 }
 
+// Elements that text runs on through, as a browser lays them out: phrasing elements, whose text
+// reads on from the text before them.
+bool continuesRun(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_A:
+    case GUMBO_TAG_ABBR:
+    case GUMBO_TAG_B:
+    case GUMBO_TAG_BDI:
+    case GUMBO_TAG_BDO:
+    case GUMBO_TAG_BIG:
+    case GUMBO_TAG_CITE:
+    case GUMBO_TAG_CODE:
+    case GUMBO_TAG_DATA:
+    case GUMBO_TAG_DEL:
+    case GUMBO_TAG_DFN:
+    case GUMBO_TAG_EM:
+    case GUMBO_TAG_FONT:
+    case GUMBO_TAG_I:
+    case GUMBO_TAG_IMG:
+    case GUMBO_TAG_INS:
+    case GUMBO_TAG_KBD:
+    case GUMBO_TAG_LABEL:
+    case GUMBO_TAG_MARK:
+    case GUMBO_TAG_NOBR:
+    case GUMBO_TAG_Q:
+    case GUMBO_TAG_S:
+    case GUMBO_TAG_SAMP:
+    case GUMBO_TAG_SMALL:
+    case GUMBO_TAG_SPAN:
+    case GUMBO_TAG_STRIKE:
+    case GUMBO_TAG_STRONG:
+    case GUMBO_TAG_SUB:
+    case GUMBO_TAG_SUP:
+    case GUMBO_TAG_TIME:
+    case GUMBO_TAG_TT:
+    case GUMBO_TAG_U:
+    case GUMBO_TAG_VAR:
+    case GUMBO_TAG_WBR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Markup that only changes how text looks, which a link may take the place of where it splits an
+// address ("jane<b>@</b>example.org", "name<span>&#64;</span>example<span>&#46;</span>org").
+bool isPresentational(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_B:
+    case GUMBO_TAG_BIG:
+    case GUMBO_TAG_EM:
+    case GUMBO_TAG_FONT:
+    case GUMBO_TAG_I:
+    case GUMBO_TAG_MARK:
+    case GUMBO_TAG_NOBR:
+    case GUMBO_TAG_S:
+    case GUMBO_TAG_SMALL:
+    case GUMBO_TAG_SPAN:
+    case GUMBO_TAG_STRIKE:
+    case GUMBO_TAG_STRONG:
+    case GUMBO_TAG_TT:
+    case GUMBO_TAG_U:
+    case GUMBO_TAG_WBR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Examples, which a page's scripts may rebuild (highlighters, code editors): a link there would
+// change the example or vanish with the rebuild.
+bool holdsCode(GumboTag tag)
+{
+    return tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_CODE || tag == GUMBO_TAG_KBD ||
+           tag == GUMBO_TAG_SAMP || tag == GUMBO_TAG_LISTING;
+}
+
 } // namespace
+
+void PageWalk::walk(const GumboNode* root)
+{
+    visit(root, {});
+    flushRun();
+}
 
 void PageWalk::visit(const GumboNode* node, const WalkContext& context)
 {
@@ -93,7 +178,8 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
         element(node, context);
         break;
     case GUMBO_NODE_TEXT:
-        text(node, context);
+    case GUMBO_NODE_WHITESPACE:
+        m_runPieces.push_back({node, context});
         break;
     case GUMBO_NODE_CDATA:
         leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
@@ -105,63 +191,84 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
                        offsetOf(node->v.text.original_text.data), "in a comment");
         }
         break;
-    case GUMBO_NODE_WHITESPACE:
-        break;
     }
 }
 
 void PageWalk::element(const GumboNode* node, const WalkContext& context)
 {
     const GumboElement& element = node->v.element;
-    const GumboAttribute* mailto = nullptr;
+    attributes(element, context);
+    if (const auto place = rawTextPlace(element.tag)) {
+        // Its text is no part of the text around it, which runs on past it.
+        noteRunElement(node);
+        rawText(node, *place, context);
+        return;
+    }
+
+    WalkContext children = context;
+    if (element.tag == GUMBO_TAG_A) {
+        children.link = node;
+        children.linkAddress.reset();
+        const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
+        if (href != nullptr && !context.inCode &&
+            asciiLowercase(trimmedHtmlSpace(href->value)).starts_with(MailtoScheme)) {
+            mailtoLink(element, *href, children);
+        }
+    }
+    children.inCode = children.inCode || holdsCode(element.tag);
+    const bool inRun = continuesRun(element.tag);
+    if (inRun) {
+        noteRunElement(node);
+    } else {
+        flushRun();
+    }
+    for (const GumboNode* child : childrenOf(node)) {
+        visit(child, children);
+    }
+    if (!inRun) {
+        flushRun();
+    }
+}
+
+void PageWalk::attributes(const GumboElement& element, const WalkContext& context)
+{
     for (const GumboAttribute* attribute : attributesOf(element)) {
         if (std::string_view(attribute->name) == "data-quillmoor-local") {
             hasDataLinks = true;
         }
-        const bool isHref =
-            element.tag == GUMBO_TAG_A && std::string_view(attribute->name) == "href";
-        if (isHref &&
-            asciiLowercase(trimmedHtmlSpace(attribute->value)).starts_with(MailtoScheme)) {
-            mailto = attribute;
+        const bool isMailtoHref =
+            element.tag == GUMBO_TAG_A && std::string_view(attribute->name) == "href" &&
+            asciiLowercase(trimmedHtmlSpace(attribute->value)).starts_with(MailtoScheme);
+        if (isMailtoHref && !context.inCode) {
             continue;
         }
         std::string where = "in the attribute ";
         where += attribute->name;
         if (element.tag == GUMBO_TAG_META) {
             where += " of a <meta>";
+        } else if (context.inCode) {
+            where += " in code";
         }
         leaveAllIn(attribute->value, rawOf(attribute->original_value),
                    offsetOf(attribute->original_value.data), where);
     }
+}
 
-    if (const auto place = rawTextPlace(element.tag)) {
-        for (const GumboNode* child : childrenOf(node)) {
-            if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
-                child->type == GUMBO_NODE_CDATA) {
-                const std::string_view text = child->v.text.text;
-                const std::size_t offset = offsetOf(child->v.text.original_text.data);
-                if (element.tag == GUMBO_TAG_SCRIPT && !unScrambleDefinedAt &&
-                    text.find("unScramble") != std::string_view::npos) {
-                    unScrambleDefinedAt = offset;
-                }
-                leaveAllIn(text, rawOf(child->v.text.original_text), offset, *place);
-            } else {
-                visit(child, context);
-            }
-        }
-        return;
-    }
-
-    WalkContext children = context;
-    if (element.tag == GUMBO_TAG_A && gumbo_get_attribute(&element.attributes, "href") != nullptr) {
-        children.insideLink = true;
-        children.linkAddress.reset();
-        if (mailto != nullptr) {
-            mailtoLink(element, *mailto, children);
-        }
-    }
+void PageWalk::rawText(const GumboNode* node, std::string_view place, const WalkContext& context)
+{
     for (const GumboNode* child : childrenOf(node)) {
-        visit(child, children);
+        if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
+            child->type == GUMBO_NODE_CDATA) {
+            const std::string_view text = child->v.text.text;
+            const std::size_t offset = offsetOf(child->v.text.original_text.data);
+            if (node->v.element.tag == GUMBO_TAG_SCRIPT && !unScrambleDefinedAt &&
+                text.find("unScramble") != std::string_view::npos) {
+                unScrambleDefinedAt = offset;
+            }
+            leaveAllIn(text, rawOf(child->v.text.original_text), offset, place);
+        } else {
+            visit(child, context);
+        }
     }
 }
 
@@ -189,15 +296,17 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         }
         start = comma + 1;
     }
-    const auto leaveLink = [&](std::string_view address, const std::string& why) {
+    const auto leaveLink = [&](const std::string& address, const std::string& why) {
         leave(ledger, hrefOffset, address, why);
         close(ledger, hrefOffset);
     };
     if (recipients.size() > 1) {
         for (const std::string& recipient : recipients) {
-            leave(ledger, hrefOffset, recipient,
-                  "a mailto: link with " + std::to_string(recipients.size()) +
-                      " recipients; left as it was");
+            if (!keep(ledger, recipient)) {
+                leave(ledger, hrefOffset, recipient,
+                      "a mailto: link with " + std::to_string(recipients.size()) +
+                          " recipients; left as it was");
+            }
         }
         close(ledger, hrefOffset);
         return;
@@ -207,6 +316,10 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         return;
     }
     const std::string& address = recipients.front();
+    if (keep(ledger, address)) {
+        close(ledger, hrefOffset);
+        return;
+    }
     if (gumbo_get_attribute(&element.attributes, "onclick") != nullptr) {
         leaveLink(address, "the link has an onclick handler of its own; left as it was");
         return;
@@ -231,39 +344,137 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     children.linkAddress = address;
 }
 
-void PageWalk::text(const GumboNode* node, const WalkContext& context)
+void PageWalk::noteRunElement(const GumboNode* node)
 {
-    const std::size_t offset = offsetOf(node->v.text.original_text.data);
-    AddressLedger ledger(node->v.text.text, m_options.rules);
-    if (ledger.empty()) {
+    const GumboElement& element = node->v.element;
+    if (element.original_tag.length == 0) {
         return;
     }
-    const DecodedText decoded = decodeHtmlText(rawOf(node->v.text.original_text), m_encoding);
-    for (const AddressSpan& span :
-         findAddresses(decoded.text, m_options.rules == AddressRules::Rfc)) {
-        const std::string address = decoded.text.substr(span.offset, span.length);
-        const std::size_t begin = offset + decoded.sourceBegin(span.offset);
-        const std::size_t end = offset + decoded.sourceEnd(span.offset + span.length);
-        if (context.linkAddress && equalIgnoringCase(address, *context.linkAddress)) {
-            edits.push_back({begin, end - begin, std::string(m_options.form.linkTextHtml)});
-            ledger.scrambled(address);
-            continue;
-        }
-        if (context.insideLink) {
-            leave(ledger, begin, address, "inside a link, which cannot hold a link of its own");
-            continue;
-        }
-        std::string refusal;
-        const auto accepted = scriptAddress(address, m_options.rules, refusal);
-        if (!accepted) {
-            leave(ledger, begin, address, "refused: " + refusal);
-            continue;
-        }
-        edits.push_back({begin, end - begin, linkFor(entryFor(*accepted, {}))});
-        ledger.scrambled(address);
-        ++scrambled;
+    const std::size_t start = offsetOf(element.original_tag.data);
+    const bool hasEnd = element.original_end_tag.length > 0;
+    const std::size_t end = hasEnd ? offsetOf(element.original_end_tag.data) : std::string::npos;
+    const bool named = gumbo_get_attribute(&element.attributes, "id") != nullptr ||
+                       gumbo_get_attribute(&element.attributes, "name") != nullptr;
+    m_runElements.push_back({start, start + element.original_tag.length, end,
+                             hasEnd ? end + element.original_end_tag.length : std::string::npos,
+                             isPresentational(element.tag) && !named,
+                             element.tag == GUMBO_TAG_WBR || element.tag == GUMBO_TAG_IMG});
+}
+
+std::size_t PageWalk::RunText::pageEnd(std::size_t end) const
+{
+    if (end < piece.size() && piece[end] == piece[end - 1]) {
+        return pageOffset[end];
     }
-    close(ledger, offset);
+    return pieceEnds[piece[end - 1]];
+}
+
+PageWalk::RunText PageWalk::decodeRun() const
+{
+    RunText run;
+    for (std::size_t k = 0; k < m_runPieces.size(); ++k) {
+        const std::string_view raw = rawOf(m_runPieces[k].node->v.text.original_text);
+        const std::size_t base = offsetOf(raw.data());
+        const DecodedText decoded = decodeHtmlText(raw, m_encoding);
+        run.text += decoded.text;
+        for (std::size_t i = 0; i < decoded.text.size(); ++i) {
+            run.pageOffset.push_back(base + decoded.sourceOffset[i]);
+            run.piece.push_back(k);
+        }
+        run.pieceEnds.push_back(base + raw.size());
+    }
+    return run;
+}
+
+void PageWalk::flushRun()
+{
+    const auto mayHoldAnAddress = [](const RunPiece& piece) {
+        return std::string_view(piece.node->v.text.text).find_first_of("@%") !=
+               std::string_view::npos;
+    };
+    if (std::any_of(m_runPieces.begin(), m_runPieces.end(), mayHoldAnAddress)) {
+        std::string browserText;
+        for (const RunPiece& piece : m_runPieces) {
+            browserText += piece.node->v.text.text;
+        }
+        AddressLedger ledger(browserText, m_options.rules);
+        if (!ledger.empty()) {
+            const RunText run = decodeRun();
+            for (const AddressSpan& span :
+                 findAddresses(run.text, m_options.rules == AddressRules::Rfc)) {
+                runAddress(run, span, ledger);
+            }
+            close(ledger, offsetOf(m_runPieces.front().node->v.text.original_text.data));
+        }
+    }
+    m_runPieces.clear();
+    m_runElements.clear();
+}
+
+void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLedger& ledger)
+{
+    const std::string address = addressAt(run.text, span);
+    const std::size_t firstPiece = run.piece[span.offset];
+    const std::size_t lastPiece = run.piece[span.offset + span.length - 1];
+    const std::size_t begin = run.pageOffset[span.offset];
+    const std::size_t end = run.pageEnd(span.offset + span.length);
+    const WalkContext& context = m_runPieces[firstPiece].context;
+
+    if (keep(ledger, address)) {
+        return;
+    }
+    if (context.inCode) {
+        leave(ledger, begin, address, "in code, which must stay as it is; left as it was");
+        return;
+    }
+    if (firstPiece != lastPiece && !canJoin(firstPiece, lastPiece, begin, end)) {
+        leave(ledger, begin, address,
+              "split by markup that cannot be joined into one link; left as it was");
+        return;
+    }
+    if (context.linkAddress && equalIgnoringCase(address, *context.linkAddress)) {
+        edits.push_back({begin, end - begin, std::string(m_options.form.linkTextHtml)});
+        ledger.scrambled(address);
+        return;
+    }
+    if (context.link != nullptr) {
+        leave(ledger, begin, address, "inside a link, which cannot hold a link of its own");
+        return;
+    }
+    std::string refusal;
+    const auto accepted = scriptAddress(address, m_options.rules, refusal);
+    if (!accepted) {
+        leave(ledger, begin, address, "refused: " + refusal);
+        return;
+    }
+    edits.push_back({begin, end - begin, linkFor(entryFor(*accepted, {}))});
+    ledger.scrambled(address);
+    ++scrambled;
+}
+
+// A link can take the place of an address split by markup where all its pieces stand in the same
+// place (the same link, or none) and every element within it is presentational, whole, and
+// nobody's target: nothing else then goes with it.
+bool PageWalk::canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_t begin,
+                       std::size_t end) const
+{
+    for (std::size_t k = firstPiece + 1; k <= lastPiece; ++k) {
+        if (!m_runPieces[k].context.sameAs(m_runPieces[firstPiece].context)) {
+            return false;
+        }
+    }
+    for (const RunElement& element : m_runElements) {
+        const bool startInside = element.start >= begin && element.startEnd <= end;
+        const bool endInside =
+            element.end != std::string::npos && element.end >= begin && element.endEnd <= end;
+        if (!startInside && !endInside) {
+            continue;
+        }
+        if (!element.removable || !startInside || (!element.isVoid && !endInside)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
@@ -276,18 +487,43 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
     const DecodedText decoded = decodeHtmlText(raw, m_encoding);
     for (const AddressSpan& span :
          findAddresses(decoded.text, m_options.rules == AddressRules::Rfc)) {
-        leave(ledger, offset + decoded.sourceBegin(span.offset),
-              decoded.text.substr(span.offset, span.length),
-              std::string(where) + ", where it cannot be scrambled; left as it was");
+        const std::string address = addressAt(decoded.text, span);
+        if (!keep(ledger, address)) {
+            leave(ledger, offset + decoded.sourceBegin(span.offset), address,
+                  std::string(where) + ", where it cannot be scrambled; left as it was");
+        }
     }
     close(ledger, offset);
 }
 
-void PageWalk::leave(AddressLedger& ledger, std::size_t offset, std::string_view address,
+void PageWalk::leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
                      std::string_view why)
 {
-    findings.push_back({offset, std::string(address) + ": " + std::string(why)});
+    findings.push_back({offset, address + ": " + std::string(why)});
     ledger.explained(address);
+}
+
+// Addresses at the domains the site keeps (and their subdomains) stay as they are, unreported.
+bool PageWalk::keep(AddressLedger& ledger, const std::string& address)
+{
+    if (m_options.keptDomains.empty()) {
+        return false;
+    }
+    const std::size_t at = domainAtSign(address);
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::string domain = asciiLowercase(address.substr(at + 1));
+    for (const std::string& kept : m_options.keptDomains) {
+        const std::string wanted = asciiLowercase(kept);
+        if (domain == wanted || (domain.size() > wanted.size() && domain.ends_with(wanted) &&
+                                 domain[domain.size() - wanted.size() - 1] == '.')) {
+            ledger.kept(address);
+            ++this->kept;
+            return true;
+        }
+    }
+    return false;
 }
 
 void PageWalk::close(const AddressLedger& ledger, std::size_t offset)

@@ -87,6 +87,8 @@ constexpr std::string_view HelpText =
     "                         (a base64 value: letters, digits, +/-_, then =)\n"
     "      --write-decoder=FILE  write quillmoor.js, the same for every page, to FILE\n"
     "      --pages            rewrite the pages that PATH names\n"
+    "      --keep-domain=DOMAIN  with --pages: leave addresses at DOMAIN and its\n"
+    "                         subdomains as they are, unreported (repeatable)\n"
     "      --in-place         with --pages: replace each changed page where it is,\n"
     "                         keeping its mode, owner and group; a page with\n"
     "                         nothing to change is not touched, a read-only page\n"
@@ -261,6 +263,7 @@ int scramblePages(const CommandLine& commandLine)
     options.rewrite.form = form.options;
     options.rewrite.falseAddresses = form.falseAddresses;
     options.rewrite.rules = form.rules;
+    options.rewrite.keptDomains = commandLine.keptDomains;
     return quillmoor::cli::runPageMode(options);
 }
 

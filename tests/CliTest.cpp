@@ -175,6 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"AddressLookingLikeOption",
                        {"a@example.com", "-jane@example.com"},
                        "invalid option -- 'j'"},
+        UsageErrorCase{"KeepDomainWithoutPages",
+                       {"--keep-domain", "example.org", "a@example.com"},
+                       "--keep-domain needs --pages"},
+        UsageErrorCase{"KeepDomainGivenAnAddress",
+                       {"--pages", "--keep-domain=a@example.org", "page.html"},
+                       "--keep-domain takes a domain such as example.org, not 'a@example.org'"},
         UsageErrorCase{"FallbackToJavascript",
                        {"--fallback", " \tJaVa\nScRiPt:alert(1)", "a@example.com"},
                        "--fallback cannot be a javascript: URL: the links need a page to lead to "
@@ -558,6 +564,72 @@ TEST_F(CliPageModeTest, RewritesEachKindOfPageAsItsOwnerExpects)
         EXPECT_EQ(owned.st_uid, 1234u);
         EXPECT_EQ(owned.st_gid, 5678u);
     }
+}
+
+// Folders reached through links are walked as a web server serves them: each real page once,
+// and a link back up ends there.
+TEST_F(CliPageModeTest, WalksLinkedFoldersOnceEach)
+{
+    const auto site = directory / "public";
+    const auto shared = directory / "shared";
+    std::filesystem::create_directories(site);
+    std::filesystem::create_directories(shared);
+    writeFile(site / "index.html", "<p>jane@example.org</p>");
+    writeFile(shared / "page.html", "<p>bob@example.com</p>");
+    std::filesystem::create_directory_symlink(shared, site / "docs");
+    std::filesystem::create_directory_symlink("docs", site / "again");
+    std::filesystem::create_directory_symlink(".", site / "loop");
+
+    const ProcessResult result = runCli({"--pages", "--in-place", site.string()});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "quillmoor-cli: 2 pages read, 2 changed; 2 addresses "
+                                    "scrambled, 0 left in plain text\n");
+    EXPECT_EQ(readFile(shared / "page.html").find("bob@"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(site / "docs"));
+}
+
+// Places count the page's own characters: a windows-1252 byte is one.
+TEST_F(CliPageModeTest, PlacesInAWindows1252PageCountItsBytes)
+{
+    const auto page = directory / "page.html";
+    writeFile(page, "<meta charset=windows-1252>\n<p>\xE9\x96\xA0 jane+x@example.org</p>\n");
+    const ProcessResult result = runCli({"--pages", page.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: " + page.string() +
+                  ":2:8: jane+x@example.org: refused: outside double quotes only the letters A "
+                  "to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand\n"
+                  "quillmoor-cli: 1 pages read, 0 changed; 0 addresses scrambled, 1 left in "
+                  "plain text\n");
+}
+
+TEST_F(CliPageModeTest, AFileThatIsNoPageIsNamedAndLeft)
+{
+    const auto site = directory / "public";
+    std::filesystem::create_directories(site);
+    const std::string image("\x89PNG\r\n\x1A\n\0\0\0\rIHDR jane@example.org", 33);
+    writeFile(site / "logo.html", image);
+    const ProcessResult result = runCli({"--pages", "--in-place", site.string()});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: " + (site / "logo.html").string() +
+                  ":1:1: not an HTML page: it starts as a PNG image does; left as it was\n"
+                  "quillmoor-cli: 1 pages read, 0 changed; 0 addresses scrambled, 0 left in "
+                  "plain text\n");
+    EXPECT_EQ(readFile(site / "logo.html"), image);
+}
+
+TEST_F(CliPageModeTest, KeptDomainsAreCountedAndNotLeft)
+{
+    const auto page = directory / "page.html";
+    writeFile(page, "<p>list@lists.example.org, jane@example.org, bob@example.com</p>");
+    const ProcessResult result = runCli(
+        {"--pages", "--keep-domain", "example.org", "--keep-domain=example.net", page.string()});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "quillmoor-cli: 1 pages read, 1 changed; 1 addresses "
+                                    "scrambled, 2 kept at their domains, 0 left in plain text\n");
+    EXPECT_NE(result.standardOutput.find("<p>list@lists.example.org, jane@example.org, <a "),
+              std::string::npos);
 }
 
 TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)

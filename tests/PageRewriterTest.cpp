@@ -169,7 +169,47 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"NothingToDo",
                  Body + "<p>No address, an @ sign and logo@2x.png</p>",
                  Body + "<p>No address, an @ sign and logo@2x.png</p>",
-                 {}}),
+                 {}},
+        PageCase{"PackageVersionsAreNoAddresses",
+                 Body + "<p>rand@0.8.5, serde@1.0.0 and name@1.4.3</p>",
+                 Body + "<p>rand@0.8.5, serde@1.0.0 and name@1.4.3</p>",
+                 {}},
+        PageCase{"UnicodePunctuationAround",
+                 Body + "<p>Mail:&nbsp;jane@example.org \xC2\xAB"
+                        "bob@example.com\xC2\xBB "
+                        "\xE2\x80\x94x@example.net\xE2\x80\xA6</p>",
+                 Body + "<p>Mail:&nbsp;" + link(0) + " \xC2\xAB" + link(1) +
+                     "\xC2\xBB \xE2\x80\x94" + link(2) + "\xE2\x80\xA6</p>",
+                 {"jane@example.org", "bob@example.com", "x@example.net"}},
+        PageCase{"SplitByBold",
+                 Body + "<p>Write to jane<b>@</b>example.org.</p>",
+                 Body + "<p>Write to " + link(0) + ".</p>",
+                 {"jane@example.org"}},
+        PageCase{"SplitByWordBreak",
+                 Body + "<p>joe@<wbr>example.net</p>",
+                 Body + "<p>" + link(0) + "</p>",
+                 {"joe@example.net"}},
+        PageCase{"SplitByComment",
+                 Body + "<p>ann<!-- -->@example.com</p>",
+                 Body + "<p>" + link(0) + "</p>",
+                 {"ann@example.com"}},
+        PageCase{"CloakedAsDocutilsWritesIt",
+                 Body + "<p>name<span>&#64;</span>example<span>&#46;</span>org</p>",
+                 Body + "<p>" + link(0) + "</p>",
+                 {"name@example.org"}},
+        PageCase{"CloakedLinkTextBecomesTheLinkText",
+                 Body + "<a href=\"mailto:name@example.org\">name<span>&#64;</span>example"
+                        "<span>&#46;</span>org</a>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">Email me!</a>",
+                 {"name@example.org"}},
+        PageCase{"PercentEncodedAtSignInText",
+                 Body + "<p>pat%40example.org</p>",
+                 Body + "<p>" + link(0) + "</p>",
+                 {"pat@example.org"}},
+        PageCase{"QuotedLocalPartInText",
+                 Body + "<p>Write to \"john smith\"@example.org.</p>",
+                 Body + "<p>Write to " + link(0) + ".</p>",
+                 {"\"john smith\"@example.org"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LeftCase
@@ -230,7 +270,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "jane@example.org: the link has an onclick handler of its own; left as it was",
                  "\"mailto:"},
         LeftCase{"InsideAnotherLink", "<a href=\"/contact\">jane@example.org</a>",
-                 "jane@example.org: inside a link, which cannot hold a link of its own"}),
+                 "jane@example.org: inside a link, which cannot hold a link of its own"},
+        LeftCase{"InsideAnAnchorWithoutHref", "<p><a name=top>jane@example.org</a></p>",
+                 "jane@example.org: inside a link, which cannot hold a link of its own"},
+        LeftCase{"InCode", "<p>Run <code>mail jane@example.org</code></p>",
+                 "jane@example.org: in code, which must stay as it is; left as it was"},
+        LeftCase{"InPre", "<pre>git send-email --to=jane@example.org</pre>",
+                 "jane@example.org: in code, which must stay as it is; left as it was"},
+        LeftCase{"InKbd", "<p><kbd>jane@example.org</kbd></p>",
+                 "jane@example.org: in code, which must stay as it is; left as it was"},
+        LeftCase{"InSamp", "<p><samp>From: jane@example.org</samp></p>",
+                 "jane@example.org: in code, which must stay as it is; left as it was"},
+        LeftCase{"MailtoLinkInCode", "<pre><a href=\"mailto:jane@example.org\">x</a></pre>",
+                 "jane@example.org: in the attribute href in code, where it cannot be scrambled; "
+                 "left as it was"},
+        LeftCase{"PercentEncodedInAnotherUrl",
+                 "<a href=\"https://example.net/share?to=jane%40example.org\">share</a>",
+                 "jane@example.org: in the attribute href, where it cannot be scrambled; left as "
+                 "it was",
+                 "jane%40"},
+        LeftCase{"SplitAcrossALinksEdge", "<p>jane<a href=\"/at\">@example.org</a></p>",
+                 "jane@example.org: split by markup that cannot be joined into one link; left as "
+                 "it was"},
+        LeftCase{"SplitByATarget", "<p>jane<span id=at>@</span>example.org</p>",
+                 "jane@example.org: split by markup that cannot be joined into one link; left as "
+                 "it was"},
+        LeftCase{"SplitByBoldThatGoesOn", "<p>jane<b>@example.org and more</b></p>",
+                 "jane@example.org: split by markup that cannot be joined into one link; left as "
+                 "it was"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageRewriterTest, LinkWithSeveralRecipientsIsLeftAndEachNamed)
@@ -271,6 +338,80 @@ TEST(PageRewriterTest, FallbackLinkTextAndFalseAddressesAsAsked)
     EXPECT_TRUE(result.text.ends_with("-->\r\n</body>") || result.text.ends_with("--></body>"));
     EXPECT_EQ(result.left, 0u);
 }
+
+// Addresses at a kept domain stay as they are wherever they stand, unreported and not left.
+TEST(PageRewriterTest, KeptDomainsStayAsTheyAre)
+{
+    PageRewriter::Options options;
+    options.keptDomains = {"Example.org"};
+    const PageRewrite result =
+        rewrite("<p>jane@example.org, list@lists.example.org, bob@example.com, "
+                "x@notexample.org</p><a href=\"mailto:dev@EXAMPLE.org\">dev@example.org</a>"
+                "<!-- old@example.org --><pre>git@example.org</pre></body>",
+                options);
+    EXPECT_EQ(scriptAddresses(result.text),
+              (std::vector<std::string>{"bob@example.com", "x@notexample.org"}));
+    EXPECT_NE(result.text.find("<p>jane@example.org, list@lists.example.org, "), std::string::npos);
+    EXPECT_NE(result.text.find("<a href=\"mailto:dev@EXAMPLE.org\">dev@example.org</a>"),
+              std::string::npos);
+    EXPECT_EQ(result.kept, 6u);
+    EXPECT_EQ(result.left, 0u);
+    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message;
+}
+
+// The parser reads the page's bytes as windows-1252, as a browser does: each address is found
+// once, and places are the page's own bytes.
+TEST(PageRewriterTest, Windows1252AddressesAreFoundOnceWhereTheyStand)
+{
+    const std::string page = "<meta charset=iso-8859-1><p>Caf\xE9 \x96 jane+news@example.org "
+                             "\xAB"
+                             "bob@example.com\xBB \xE9mile@example.fr</p></body>";
+    const PageRewrite result = rewrite(page);
+    ASSERT_EQ(result.findings.size(), 2u);
+    EXPECT_EQ(result.findings[0].message,
+              "jane+news@example.org: refused: outside double quotes only the letters A to Z, "
+              "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand");
+    EXPECT_EQ(result.findings[0].offset, page.find("jane"));
+    EXPECT_EQ(result.findings[1].offset, page.find("\xE9mile"));
+    EXPECT_EQ(result.encoding, PageEncoding::Windows1252);
+    EXPECT_EQ(scriptAddresses(result.text), std::vector<std::string>{"bob@example.com"});
+    EXPECT_NE(result.text.find("\xAB" + link(0) + "\xBB \xE9mile@example.fr</p>"),
+              std::string::npos);
+    EXPECT_EQ(result.left, 2u);
+}
+
+struct NotHtmlCase
+{
+    const char* name;
+    std::string bytes;
+    std::string reason;
+};
+
+class PageRewriterNotHtmlTest : public ::testing::TestWithParam<NotHtmlCase>
+{
+};
+
+TEST_P(PageRewriterNotHtmlTest, IsLeftAsItWas)
+{
+    const PageRewrite result = rewrite(GetParam().bytes);
+    EXPECT_TRUE(result.notHtml);
+    EXPECT_FALSE(result.changed);
+    EXPECT_EQ(result.text, GetParam().bytes);
+    ASSERT_EQ(result.findings.size(), 1u);
+    EXPECT_EQ(result.findings.front().message,
+              "not an HTML page: " + GetParam().reason + "; left as it was");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PageRewriterNotHtmlTest,
+    ::testing::Values(NotHtmlCase{"Png",
+                                  std::string("\x89PNG\r\n\x1A\n<p>jane@example.org</p>", 30),
+                                  "it starts as a PNG image does"},
+                      NotHtmlCase{"Gzip", "\x1F\x8B\x08<p>jane@example.org</p>",
+                                  "it starts as gzip-compressed data does"},
+                      NotHtmlCase{"NulBytes", std::string("<p>jane@example.org</p>\0\0", 25),
+                                  "it holds NUL bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageRewriterTest, UnsupportedEncodingIsReportedAndLeft)
 {
