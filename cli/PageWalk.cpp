@@ -209,6 +209,7 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
     if (element.tag == GUMBO_TAG_A) {
         children.link = node;
         children.linkAddress.reset();
+        children.linkLeft = false;
         const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
         if (href != nullptr && !context.inCode &&
             asciiLowercase(trimmedHtmlSpace(href->value)).starts_with(MailtoScheme)) {
@@ -291,7 +292,8 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         const auto comma = std::min(to.find(',', start), to.size());
         const std::string recipient =
             percentDecoded(trimmedHtmlSpace(to.substr(start, comma - start)));
-        if (!recipient.empty()) {
+        // "mailto:bug-time.org", a slip of the page's author, opens no address.
+        if (recipient.find('@') != std::string::npos) {
             recipients.push_back(recipient);
         }
         start = comma + 1;
@@ -299,6 +301,8 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     const auto leaveLink = [&](const std::string& address, const std::string& why) {
         leave(ledger, hrefOffset, address, why);
         close(ledger, hrefOffset);
+        children.linkAddress = address;
+        children.linkLeft = true;
     };
     if (recipients.size() > 1) {
         for (const std::string& recipient : recipients) {
@@ -433,6 +437,10 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         return;
     }
     if (context.linkAddress && equalIgnoringCase(address, *context.linkAddress)) {
+        if (context.linkLeft) {
+            leave(ledger, begin, address, "shown by its mailto: link, which is left as it was");
+            return;
+        }
         edits.push_back({begin, end - begin, std::string(m_options.form.linkTextHtml)});
         ledger.scrambled(address);
         return;

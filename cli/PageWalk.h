@@ -35,7 +35,9 @@ struct PageEdit
 struct WalkContext
 {
     const GumboNode* link = nullptr;
+    // The address a mailto: link opens, and whether the link is left as it was.
     std::optional<std::string> linkAddress;
+    bool linkLeft = false;
     bool inCode = false;
 
     bool sameAs(const WalkContext& other) const

@@ -271,6 +271,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"mailto:"},
         LeftCase{"InsideAnotherLink", "<a href=\"/contact\">jane@example.org</a>",
                  "jane@example.org: inside a link, which cannot hold a link of its own"},
+        LeftCase{"MailtoWithoutAnAddressIsNoAddress",
+                 "<a href=\"mailto:bug-time.org\">bug-time.org</a><p>jane+x@example.org</p>",
+                 "jane+x@example.org: refused: outside double quotes only the letters A to Z, "
+                 "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand"},
         LeftCase{"InsideAnAnchorWithoutHref", "<p><a name=top>jane@example.org</a></p>",
                  "jane@example.org: inside a link, which cannot hold a link of its own"},
         LeftCase{"InCode", "<p>Run <code>mail jane@example.org</code></p>",
@@ -299,6 +303,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "jane@example.org: split by markup that cannot be joined into one link; left as "
                  "it was"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The text that a refused link shows is named once more, as what that link keeps readable.
+TEST(PageRewriterTest, TextOfALinkLeftAsItWasIsNamedAsSuch)
+{
+    const std::string page = "<a href=\"mailto:ben+debian&#37;&#52;&#48;example&#46;org\">"
+                             "ben+debian<span>&#64;</span>example<span>&#46;</span>org</a>";
+    const PageRewrite result = rewrite(page);
+    ASSERT_EQ(result.findings.size(), 2u);
+    EXPECT_TRUE(result.findings[0].message.starts_with("ben+debian@example.org: refused: "));
+    EXPECT_EQ(result.findings[1].message,
+              "ben+debian@example.org: shown by its mailto: link, which is left as it was");
+    EXPECT_EQ(result.findings[1].offset, page.find(">ben") + 1);
+    EXPECT_EQ(result.left, 2u);
+    EXPECT_FALSE(result.changed);
+}
 
 TEST(PageRewriterTest, LinkWithSeveralRecipientsIsLeftAndEachNamed)
 {

@@ -43,8 +43,9 @@ export async function startPageServer(pages) {
 }
 
 // Serves a folder of pages as a web server serves a site: a path ending in "/" is its
-// index.html, and /quillmoor.html is the page that links lead to where scripts are off.
-export async function startSiteServer(root) {
+// index.html, and /quillmoor.html is the page that links lead to where scripts are off. Without
+// a charset of its own, a page is read in the encoding that it declares itself.
+export async function startSiteServer(root, { charset = 'utf-8' } = {}) {
   const server = http.createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (path === '/quillmoor.html') {
@@ -66,7 +67,7 @@ export async function startSiteServer(root) {
         throw new Error('outside the site');
       }
       const body = await readFile(file);
-      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.writeHead(200, { 'content-type': charset ? `text/html; charset=${charset}` : 'text/html' });
       response.end(body);
     } catch {
       response.writeHead(404, { 'content-type': 'text/plain' });
