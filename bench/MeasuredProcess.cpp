@@ -21,7 +21,7 @@ double seconds(const timeval& time)
 
 std::optional<double> cpuSecondsOf(const std::vector<std::string>& command,
                                    const std::filesystem::path& input,
-                                   const std::filesystem::path& output)
+                                   const std::filesystem::path& output, int exitStatus)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -41,7 +41,7 @@ std::optional<double> cpuSecondsOf(const std::vector<std::string>& command,
         posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (!started || wait4(child, &status, 0, &resources) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+        WEXITSTATUS(status) != exitStatus) {
         return std::nullopt;
     }
     return seconds(resources.ru_utime) + seconds(resources.ru_stime);

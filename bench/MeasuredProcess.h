@@ -13,9 +13,9 @@ namespace quillmoor::bench {
 // Runs a program to its end with standard input from one file, standard output to another and
 // standard error to /dev/null,
 // and gives its CPU time (user and system) in seconds, as wait4() reports it; nothing when it
-// could not be started or did not exit with status 0. The command's first word is a path.
+// could not be started or did not exit with exitStatus. The command's first word is a path.
 std::optional<double> cpuSecondsOf(const std::vector<std::string>& command,
                                    const std::filesystem::path& input,
-                                   const std::filesystem::path& output);
+                                   const std::filesystem::path& output, int exitStatus = 0);
 
 } // namespace quillmoor::bench

@@ -113,4 +113,57 @@ BENCHMARK(BM_PagesBesideGumbo)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+constexpr int ExitSomethingLeft = 1;
+
+// One page of count addresses in one paragraph, each refused (a "+", which the window's rules do
+// not take) or each accepted.
+std::string denseAddresses(std::size_t count, bool refused)
+{
+    std::string page = "<!DOCTYPE html>\n<html><body><p>";
+    for (std::size_t number = 0; number < count; ++number) {
+        page += refused ? "jane+" : "jane";
+        page += std::to_string(number) + "@example.org ";
+    }
+    return page + "</p></body></html>\n";
+}
+
+// Naming what is left costs what scrambling costs: the tool on a page whose addresses are all
+// refused, beside the same page with all of them accepted, in the same run.
+void BM_ReportsBesideScrambling(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const fs::path directory =
+        quillmoor::bench::workDirectory() / ("reports" + std::to_string(count));
+    fs::create_directories(directory);
+    const fs::path refused = directory / "refused.html";
+    const fs::path accepted = directory / "accepted.html";
+    std::ofstream(refused, std::ios::binary) << denseAddresses(count, true);
+    std::ofstream(accepted, std::ios::binary) << denseAddresses(count, false);
+
+    double refusedSeconds = 0;
+    double acceptedSeconds = 0;
+    for (auto _ : state) {
+        const auto reporting =
+            quillmoor::bench::cpuSecondsOf({QUILLMOOR_CLI_PATH, "--pages", refused.string()},
+                                           "/dev/null", "/dev/null", ExitSomethingLeft);
+        const auto scrambling = quillmoor::bench::cpuSecondsOf(
+            {QUILLMOOR_CLI_PATH, "--pages", accepted.string()}, "/dev/null", "/dev/null");
+        if (!reporting || !scrambling) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        state.SetIterationTime(*reporting);
+        refusedSeconds += *reporting;
+        acceptedSeconds += *scrambling;
+    }
+    fs::remove_all(directory);
+    state.counters["x_scrambling_time"] = refusedSeconds / acceptedSeconds;
+}
+BENCHMARK(BM_ReportsBesideScrambling)
+    ->Name("quillmoor-cli--pages/refused-addresses")
+    ->Arg(1'000)
+    ->Arg(16'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
