@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Fenwright
 
-// The page mode on any bytes: it must not crash or read out of bounds whatever the markup, and
+// The page mode on any bytes, in both forms, under both rule sets and with a kept domain: it must
+// not crash or read out of bounds whatever the markup (or the encoding it declares), and
 // what it says of a page must hold: an unchanged page is given back byte for byte, a changed
 // one scrambled something, and every finding points into the page.
 
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.form.dataAttributes = dataAttributes;
         options.rules =
             dataAttributes ? quillmoor::AddressRules::Rfc : quillmoor::AddressRules::Window;
+        if (dataAttributes) {
+            options.keptDomains = {"example.org"};
+        }
         const quillmoor::cli::PageRewriter rewriter(options, composer);
         const quillmoor::cli::PageRewrite first = rewriter.rewrite(page);
         check(first, page);
