@@ -26,7 +26,7 @@ template <bool (*check)(std::string_view)> void BM_MixedAddresses(benchmark::Sta
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(addresses.size()));
 }
 BENCHMARK(BM_MixedAddresses<quillmoor::CheckEmail>)->Name("CheckEmail/mixed");
-BENCHMARK(BM_MixedAddresses<quillmoor::bench::regexCheckEmail>)->Name("RegexCheckEmail/mixed");
+BENCHMARK(BM_MixedAddresses<quillmoor::testing::regexCheckEmail>)->Name("RegexCheckEmail/mixed");
 
 // One long local part: its cost per byte shows whether a check stays linear.
 template <bool (*check)(std::string_view)> void BM_LongAddress(benchmark::State& state)
@@ -45,7 +45,7 @@ BENCHMARK(BM_LongAddress<quillmoor::CheckEmail>)
     ->Arg(10'000'000)
     ->Unit(benchmark::kMicrosecond);
 // Longer input than this overflows the stack of std::regex's recursive matcher.
-BENCHMARK(BM_LongAddress<quillmoor::bench::regexCheckEmail>)
+BENCHMARK(BM_LongAddress<quillmoor::testing::regexCheckEmail>)
     ->Name("RegexCheckEmail/long")
     ->Arg(1'000)
     ->Arg(10'000)

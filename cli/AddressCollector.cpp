@@ -3,12 +3,13 @@
 
 #include "AddressCollector.h"
 
-#include "AddressCheck.h"
 #include "Diagnostics.h"
-#include "HtmlText.h"
-#include "Latin1Text.h"
+
+#include "AddressCheck.h"
 
 #include "EmailCheck.h"
+#include "HtmlEscape.h"
+#include "Latin1Text.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "CommandLine.h"
 
 #include "AddressCollector.h"
-#include "HtmlText.h"
+#include "HtmlEscape.h"
 
 #include <algorithm>
 #include <array>

@@ -23,6 +23,10 @@ namespace quillmoor::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using pages::PageEncoding;
+using pages::PageFinding;
+using pages::PageRewrite;
+using pages::PageRewriter;
 
 constexpr int ExitNothingLeft = 0;
 constexpr int ExitSomethingLeftOrFailed = 1;

@@ -20,7 +20,7 @@ struct PageModeOptions
     bool inPlace = false;
     // Without inPlace: where the one page goes, standard output when empty.
     std::optional<std::string> outputPath;
-    PageRewriter::Options rewrite;
+    pages::PageRewriter::Options rewrite;
 };
 
 // Reports every finding as FILE:LINE:COLUMN and a summary on standard error. Returns the exit

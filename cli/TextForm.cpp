@@ -3,7 +3,7 @@
 
 #include "TextForm.h"
 
-#include "HtmlText.h"
+#include "HtmlEscape.h"
 
 namespace quillmoor::cli {
 

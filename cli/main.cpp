@@ -8,7 +8,6 @@
 #include "Diagnostics.h"
 #include "FileDescriptorSink.h"
 #include "FileIo.h"
-#include "HtmlText.h"
 #include "OutputFile.h"
 #include "OutputTarget.h"
 #include "PageMode.h"

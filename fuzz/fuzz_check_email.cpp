@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view address(reinterpret_cast<const char*>(data), size);
     const bool accepted = quillmoor::CheckEmail(address);
-    if (size <= LongestForRegex && accepted != quillmoor::bench::regexCheckEmail(address)) {
+    if (size <= LongestForRegex && accepted != quillmoor::testing::regexCheckEmail(address)) {
         std::fprintf(stderr, "CheckEmail says %s, the patterns say otherwise\n",
                      accepted ? "accepted" : "refused");
         std::abort();

@@ -26,11 +26,11 @@ void require(bool holds, const char* what)
     }
 }
 
-void check(const quillmoor::cli::PageRewrite& rewrite, std::string_view page)
+void check(const quillmoor::pages::PageRewrite& rewrite, std::string_view page)
 {
     require(rewrite.changed || rewrite.text == page, "an unchanged page is given back as it was");
     require(!rewrite.changed || rewrite.scrambled > 0, "a changed page had something scrambled");
-    for (const quillmoor::cli::PageFinding& finding : rewrite.findings) {
+    for (const quillmoor::pages::PageFinding& finding : rewrite.findings) {
         require(finding.offset <= page.size(), "a finding points into the page");
     }
 }
@@ -42,15 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view page(reinterpret_cast<const char*>(data), size);
     for (const bool dataAttributes : {false, true}) {
         quillmoor::SnippetComposer composer(quillmoor::Markup::Html5);
-        quillmoor::cli::PageRewriter::Options options;
+        quillmoor::pages::PageRewriter::Options options;
         options.form.dataAttributes = dataAttributes;
         options.rules =
             dataAttributes ? quillmoor::AddressRules::Rfc : quillmoor::AddressRules::Window;
         if (dataAttributes) {
             options.keptDomains = {"example.org"};
         }
-        const quillmoor::cli::PageRewriter rewriter(options, composer);
-        const quillmoor::cli::PageRewrite first = rewriter.rewrite(page);
+        const quillmoor::pages::PageRewriter rewriter(options, composer);
+        const quillmoor::pages::PageRewrite first = rewriter.rewrite(page);
         check(first, page);
         check(rewriter.rewrite(first.text), first.text);
     }

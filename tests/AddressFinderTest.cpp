@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 namespace {
 
 struct FindCase
@@ -98,4 +98,4 @@ TEST(AddressFinderTest, APercentEncodedAddressIsReadDecoded)
 }
 
 } // namespace
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

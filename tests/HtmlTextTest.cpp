@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 namespace {
 
 struct DecodeCase
@@ -62,12 +62,6 @@ TEST(DecodeHtmlTextTest, EverySpanMapsBackToTheBytesItCameFrom)
     EXPECT_EQ(raw.substr(begin, end - begin), "j&#97;ne&commat;example.org");
 }
 
-TEST(EscapeHtmlTest, EscapesMarkupQuotesAndEverythingBeyondAscii)
-{
-    EXPECT_EQ(escapeHtml("Tom & \"Jerry\" <'x'> \xC3\xA4\xE2\x82\xAC"),
-              "Tom &amp; &quot;Jerry&quot; &lt;&#39;x&#39;&gt; &#228;&#8364;");
-}
-
 TEST(EncodingForLabelTest, KnowsTheLabelsOfUtf8AndWindows1252)
 {
     EXPECT_EQ(encodingForLabel(""), PageEncoding::Utf8);
@@ -78,4 +72,4 @@ TEST(EncodingForLabelTest, KnowsTheLabelsOfUtf8AndWindows1252)
 }
 
 } // namespace
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

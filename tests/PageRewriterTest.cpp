@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 namespace {
 
 constexpr std::string_view BlockStart =
@@ -444,4 +444,4 @@ TEST(PageRewriterTest, UnsupportedEncodingIsReportedAndLeft)
 }
 
 } // namespace
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

@@ -7,6 +7,7 @@
 #include "HtmlText.h"
 #include "PageWalk.h"
 
+#include "HtmlEscape.h"
 #include "SnippetComposer.h"
 #include "StringSink.h"
 
@@ -15,7 +16,7 @@
 #include <optional>
 #include <utility>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -160,7 +161,7 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
     return rewriteParsed(page, tree.root(), page, encoding, nullptr);
 }
 
-PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboNode* root,
+PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboInternalNode* root,
                                         std::string_view parsed, PageEncoding encoding,
                                         const std::vector<std::size_t>* originalOffset) const
 {
@@ -222,4 +223,4 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboNode* 
     return rewrite;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

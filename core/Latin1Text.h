@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmoor::cli {
+namespace quillmoor {
 
 // Decodes UTF-8 into the core's 8-bit text, one byte per character from U+0000 to U+00FF, in
 // place: the result is never longer than the UTF-8, so it overwrites the start of it. ASCII text
@@ -20,4 +20,4 @@ std::optional<std::string_view> latin1FromUtf8InPlace(std::span<char> utf8);
 // The core's 8-bit text as UTF-8, to show it again as it was typed.
 std::string utf8FromLatin1(std::string_view latin1);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 
 // Where something that reads as an e-mail address stands in running text (UTF-8): a run of
 // characters around an "@" up to the next space or punctuation that cannot belong to an address
@@ -35,4 +35,4 @@ std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes =
 // The address a span stands for, as a mail program would take it.
 std::string addressAt(std::string_view text, const AddressSpan& span);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

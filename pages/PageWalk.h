@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 
 // A change to the page: length bytes at offset replaced.
 struct PageEdit
@@ -142,4 +142,4 @@ private:
     std::vector<RunElement> m_runElements;
 };
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

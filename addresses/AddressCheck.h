@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmoor::cli {
+namespace quillmoor {
 
 // Why an address with a character beyond Latin-1 is refused: the script holds 8-bit text.
 inline constexpr std::string_view NotLatin1Refusal =
@@ -25,4 +25,4 @@ std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rul
 // quote, or the first one.
 std::size_t domainAtSign(std::string_view address);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor

@@ -4,13 +4,15 @@
 #include "AddressFinder.h"
 
 #include "HtmlText.h"
+
+#include "HtmlEscape.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 namespace {
 
 // The longest local part the standards allow, which bounds the search for a quote's opening.
@@ -228,4 +230,4 @@ std::string addressAt(std::string_view text, const AddressSpan& span)
     return decoded;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

@@ -3,18 +3,20 @@
 
 #include "PageWalk.h"
 
-#include "AddressCheck.h"
 #include "AddressFinder.h"
 #include "HtmlDocument.h"
 
+#include "AddressCheck.h"
+
 #include "EmailCheck.h"
+#include "HtmlEscape.h"
 #include "StringSink.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 namespace {
 
 constexpr std::string_view MailtoScheme = "mailto:";
@@ -580,4 +582,4 @@ std::string PageWalk::clickHandlerFor(std::size_t index) const
     return handler.take();
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

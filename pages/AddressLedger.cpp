@@ -5,7 +5,7 @@
 
 #include "AddressFinder.h"
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 
 AddressLedger::AddressLedger(std::string_view browserText, AddressRules rules)
 {
@@ -56,4 +56,4 @@ std::vector<std::string> AddressLedger::unexplained() const
     return addresses;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

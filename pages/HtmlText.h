@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 
 // The character encodings a page may be read in.
 enum class PageEncoding { Utf8, Windows1252, Unsupported };
@@ -44,14 +44,4 @@ struct TranscodedText
 
 TranscodedText utf8FromWindows1252(std::string_view windows1252);
 
-// ASCII letters in lower case, as HTML compares names and labels.
-std::string asciiLowercase(std::string_view text);
-
-// Text without the spaces that HTML strips around values.
-std::string_view trimmedHtmlSpace(std::string_view text);
-
-// Text made safe to stand in HTML, in an attribute value or between tags, in any encoding that
-// keeps ASCII: "&", "<", ">", the quotes and every character beyond ASCII become references.
-std::string escapeHtml(std::string_view utf8);
-
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

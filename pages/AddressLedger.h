@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 
 // The addresses that a browser reads in one piece of the page (a run of text, an attribute's
 // value, a comment) as the parser decoded it, and what becomes of each: scrambled, kept as the
@@ -47,4 +47,4 @@ private:
     std::size_t m_remaining = 0;
 };
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

@@ -7,15 +7,16 @@
 #include "RfcEmailCheck.h"
 #include "SnippetComposer.h"
 
-#include <gumbo.h>
-
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace quillmoor::cli {
+// gumbo's node, which the header names without needing gumbo's headers.
+struct GumboInternalNode;
+
+namespace quillmoor::pages {
 
 // What the rewrite of a page says about one place in it.
 struct PageFinding
@@ -69,12 +70,12 @@ public:
 private:
     // The walk over a parse of the page, or of its UTF-8 form, whose offsets originalOffset maps
     // back to the page's.
-    PageRewrite rewriteParsed(std::string_view page, const GumboNode* root, std::string_view parsed,
-                              PageEncoding encoding,
+    PageRewrite rewriteParsed(std::string_view page, const GumboInternalNode* root,
+                              std::string_view parsed, PageEncoding encoding,
                               const std::vector<std::size_t>* originalOffset) const;
 
     Options m_options;
     SnippetComposer& m_composer;
 };
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

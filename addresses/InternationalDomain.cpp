@@ -3,7 +3,7 @@
 
 #include "InternationalDomain.h"
 
-#include "HtmlText.h"
+#include "HtmlEscape.h"
 
 #include <idn2.h>
 
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace quillmoor::cli {
+namespace quillmoor {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<std::string> asciiDomain(std::string_view utf8)
     return ascii;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 
 // A page parsed by gumbo, an HTML5 parser that keeps every node's place in the page's bytes.
 // The page must outlive the document: the nodes point into it.
@@ -29,4 +29,4 @@ std::vector<const GumboAttribute*> attributesOf(const GumboElement& element);
 // The bytes a piece of the page stands for; empty for what the parser inserted.
 std::string_view rawOf(const GumboStringPiece& piece);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

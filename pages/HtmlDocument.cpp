@@ -3,7 +3,7 @@
 
 #include "HtmlDocument.h"
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 
 HtmlDocument::HtmlDocument(std::string_view page)
     : m_output(gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size()),
@@ -36,4 +36,4 @@ std::string_view rawOf(const GumboStringPiece& piece)
     return piece.data == nullptr ? std::string_view{} : std::string_view(piece.data, piece.length);
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-namespace quillmoor::bench {
+namespace quillmoor::testing {
 namespace {
 
 // ECMAScript's "." stops at line ends, where the rules' "." matches any character.
@@ -50,4 +50,4 @@ bool regexCheckEmail(std::string_view view)
     return std::regex_search(checked, TopLevelDomain);
 }
 
-} // namespace quillmoor::bench
+} // namespace quillmoor::testing

@@ -3,7 +3,7 @@
 
 #include "Utf8.h"
 
-namespace quillmoor::cli {
+namespace quillmoor {
 
 std::size_t decodeUtf8(std::string_view text, char32_t& codePoint)
 {
@@ -61,4 +61,4 @@ void appendUtf8(std::string& text, char32_t c)
     }
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor

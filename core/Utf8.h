@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmoor::cli {
+namespace quillmoor {
 
 // The length of the valid UTF-8 sequence at the start of text, which must not be empty, with
 // its code point; 0 where the bytes are not valid UTF-8 (overlong forms, surrogates and code
@@ -16,4 +16,4 @@ std::size_t decodeUtf8(std::string_view text, char32_t& codePoint);
 
 void appendUtf8(std::string& text, char32_t codePoint);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor

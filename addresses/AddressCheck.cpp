@@ -4,9 +4,10 @@
 #include "AddressCheck.h"
 
 #include "InternationalDomain.h"
+
 #include "Latin1Text.h"
 
-namespace quillmoor::cli {
+namespace quillmoor {
 namespace {
 
 constexpr std::size_t LongestRfcAddress = 254;
@@ -69,4 +70,4 @@ std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rul
     return address;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor

@@ -3,6 +3,7 @@
 
 #include "HtmlText.h"
 
+#include "HtmlEscape.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <cctype>
 #include <cstdint>
 
-namespace quillmoor::cli {
+namespace quillmoor::pages {
 namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
@@ -132,25 +133,6 @@ std::size_t readCharacter(std::string_view raw, PageEncoding encoding, char32_t&
 
 } // namespace
 
-std::string asciiLowercase(std::string_view text)
-{
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
-    return lowered;
-}
-
-std::string_view trimmedHtmlSpace(std::string_view text)
-{
-    constexpr std::string_view Spaces = " \t\n\r\f";
-    const auto first = text.find_first_not_of(Spaces);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(Spaces) - first + 1);
-}
-
 PageEncoding encodingForLabel(std::string_view label)
 {
     const std::string name = asciiLowercase(trimmedHtmlSpace(label));
@@ -214,41 +196,4 @@ TranscodedText utf8FromWindows1252(std::string_view windows1252)
     return transcoded;
 }
 
-std::string escapeHtml(std::string_view utf8)
-{
-    std::string escaped;
-    escaped.reserve(utf8.size());
-    std::size_t position = 0;
-    while (position < utf8.size()) {
-        char32_t character = 0;
-        const std::size_t length =
-            readCharacter(utf8.substr(position), PageEncoding::Utf8, character);
-        switch (character) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            if (character < 0x80) {
-                escaped.push_back(static_cast<char>(character));
-            } else {
-                escaped += "&#" + std::to_string(static_cast<std::uint32_t>(character)) + ";";
-            }
-        }
-        position += length;
-    }
-    return escaped;
-}
-
-} // namespace quillmoor::cli
+} // namespace quillmoor::pages

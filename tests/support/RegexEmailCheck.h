@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace quillmoor::bench {
+namespace quillmoor::testing {
 
 // The address rules written the way a first attempt would write them: each rule's pattern handed
 // to std::regex as it stands. It gives the same verdicts as CheckEmail, but std::regex backtracks
@@ -13,4 +13,4 @@ namespace quillmoor::bench {
 // the benchmarks as the measure to beat and the fuzzer as a second opinion on short input.
 bool regexCheckEmail(std::string_view address);
 
-} // namespace quillmoor::bench
+} // namespace quillmoor::testing

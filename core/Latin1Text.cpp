@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace quillmoor::cli {
+namespace quillmoor {
 namespace {
 
 // Eight bytes at a time: addresses are nearly always ASCII.
@@ -78,4 +78,4 @@ std::string utf8FromLatin1(std::string_view latin1)
     return utf8;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor

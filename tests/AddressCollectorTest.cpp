@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "AddressCollector.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillmoor::cli {
+namespace {
+
+// Where the address ends and its link's text begins.
+struct SeparatorCase
+{
+    const char* name;
+    std::string typed;
+    std::size_t separator;
+};
+
+class LinkTextSeparatorTest : public ::testing::TestWithParam<SeparatorCase>
+{
+};
+
+TEST_P(LinkTextSeparatorTest, IsTheFirstEqualsSignAfterTheDomainsAtSign)
+{
+    EXPECT_EQ(linkTextSeparator(GetParam().typed), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, LinkTextSeparatorTest,
+    ::testing::Values(SeparatorCase{"Plain", "jane@example.org=Jane", 16},
+                      SeparatorCase{"NoText", "jane@example.org", std::string::npos},
+                      SeparatorCase{"EqualsInQuotes", "\"a=b\"@example.com=Text", 17},
+                      SeparatorCase{"EscapedQuoteBeforeAtSign", R"("a\"@b=c"@example.com)",
+                                    std::string::npos},
+                      SeparatorCase{"EscapedQuoteAndText", R"("a\"@b=c"@example.com=Text)", 21},
+                      SeparatorCase{"UnclosedQuote", "\"a@example.com=Text", 14}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quillmoor::cli
