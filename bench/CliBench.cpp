@@ -36,13 +36,7 @@ std::string readFile(const fs::path& path)
 // The tool's peak memory in bytes, as GNU time reads it for a process of its own.
 double peakBytesOfTool(const fs::path& input, const fs::path& output)
 {
-    const fs::path report = output.parent_path() / "peak.txt";
-    if (!quillmoor::bench::cpuSecondsOf(
-            {"/usr/bin/time", "-f", "%M", "-o", report.string(), QUILLMOOR_CLI_PATH}, input,
-            output)) {
-        return 0;
-    }
-    return std::stod(readFile(report)) * 1024;
+    return quillmoor::bench::peakBytesOf({QUILLMOOR_CLI_PATH}, input, output).value_or(0);
 }
 
 // The files of one list size: its addresses, one a line, and where each program writes.

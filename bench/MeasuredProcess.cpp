@@ -3,6 +3,9 @@
 
 #include "MeasuredProcess.h"
 
+#include <chrono>
+#include <fstream>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -17,11 +20,17 @@ double seconds(const timeval& time)
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
-} // namespace
+// A run's CPU time and time on the clock; nothing where it could not be started or did not exit
+// with exitStatus.
+struct RunCost
+{
+    double cpuSeconds;
+    double wallSeconds;
+};
 
-std::optional<double> cpuSecondsOf(const std::vector<std::string>& command,
-                                   const std::filesystem::path& input,
-                                   const std::filesystem::path& output, int exitStatus)
+std::optional<RunCost> costOf(const std::vector<std::string>& command,
+                              const std::filesystem::path& input,
+                              const std::filesystem::path& output, int exitStatus)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -37,6 +46,7 @@ std::optional<double> cpuSecondsOf(const std::vector<std::string>& command,
     pid_t child = 0;
     int status = -1;
     rusage resources{};
+    const auto start = std::chrono::steady_clock::now();
     const bool started =
         posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
@@ -44,7 +54,42 @@ std::optional<double> cpuSecondsOf(const std::vector<std::string>& command,
         WEXITSTATUS(status) != exitStatus) {
         return std::nullopt;
     }
-    return seconds(resources.ru_utime) + seconds(resources.ru_stime);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    return RunCost{seconds(resources.ru_utime) + seconds(resources.ru_stime), wall.count()};
+}
+
+} // namespace
+
+std::optional<double> cpuSecondsOf(const std::vector<std::string>& command,
+                                   const std::filesystem::path& input,
+                                   const std::filesystem::path& output, int exitStatus)
+{
+    const auto cost = costOf(command, input, output, exitStatus);
+    return cost ? std::optional<double>(cost->cpuSeconds) : std::nullopt;
+}
+
+std::optional<double> wallSecondsOf(const std::vector<std::string>& command,
+                                    const std::filesystem::path& input,
+                                    const std::filesystem::path& output, int exitStatus)
+{
+    const auto cost = costOf(command, input, output, exitStatus);
+    return cost ? std::optional<double>(cost->wallSeconds) : std::nullopt;
+}
+
+std::optional<double> peakBytesOf(const std::vector<std::string>& command,
+                                  const std::filesystem::path& input,
+                                  const std::filesystem::path& output, int exitStatus)
+{
+    const std::filesystem::path report = output.parent_path() / "peak.txt";
+    std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o", report.string()};
+    timed.insert(timed.end(), command.begin(), command.end());
+    if (!costOf(timed, input, output, exitStatus)) {
+        return std::nullopt;
+    }
+    std::ifstream file(report);
+    double kilobytes = 0;
+    file >> kilobytes;
+    return kilobytes * 1024;
 }
 
 } // namespace quillmoor::bench

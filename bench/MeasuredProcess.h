@@ -18,4 +18,16 @@ std::optional<double> cpuSecondsOf(const std::vector<std::string>& command,
                                    const std::filesystem::path& input,
                                    const std::filesystem::path& output, int exitStatus = 0);
 
+// The same run's time on the clock, for work spread over several threads.
+std::optional<double> wallSecondsOf(const std::vector<std::string>& command,
+                                    const std::filesystem::path& input,
+                                    const std::filesystem::path& output, int exitStatus = 0);
+
+// The peak memory in bytes of a run, as GNU time reads it for a process of its own: a child
+// spawned from a large benchmark process would report that process's memory as its own peak,
+// since Linux carries the peak over through exec(). The report goes to a file beside output.
+std::optional<double> peakBytesOf(const std::vector<std::string>& command,
+                                  const std::filesystem::path& input,
+                                  const std::filesystem::path& output, int exitStatus = 0);
+
 } // namespace quillmoor::bench

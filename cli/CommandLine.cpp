@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 
 namespace quillmoor::cli {
 namespace {
@@ -36,8 +37,9 @@ struct ValuedOption
     std::optional<std::string> CommandLine::*field;
 };
 
-constexpr std::array<ValuedOption, 7> ValuedOptions = {{
+constexpr std::array<ValuedOption, 8> ValuedOptions = {{
     {"--output", 'o', &CommandLine::outputPath},
+    {"--jobs", 'j', &CommandLine::jobs},
     {"--fallback", 0, &CommandLine::fallback},
     {"--link-text", 0, &CommandLine::linkText},
     {"--nonce", 0, &CommandLine::nonce},
@@ -76,6 +78,19 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
     }
     if (!commandLine.pages && !commandLine.keptDomains.empty()) {
         return "--keep-domain needs --pages";
+    }
+    if (!commandLine.pages && commandLine.jobs) {
+        return "--jobs needs --pages";
+    }
+    const bool readsStandardInput =
+        std::find(commandLine.addresses.begin(), commandLine.addresses.end(), "-") !=
+        commandLine.addresses.end();
+    if (commandLine.pages && readsStandardInput && commandLine.addresses.size() > 1) {
+        return "--pages - reads one page from standard input, and takes no other path";
+    }
+    if (commandLine.pages && readsStandardInput && commandLine.inPlace) {
+        return "--in-place cannot replace standard input; the page goes to standard output or "
+               "to -o FILE";
     }
     if (commandLine.rules && *commandLine.rules != "window" && *commandLine.rules != "rfc") {
         return "--rules takes window or rfc, not '" + *commandLine.rules + "'";
@@ -169,6 +184,10 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
     if (commandLine.linkText && isBlank(*commandLine.linkText)) {
         return "--link-text is empty: a link needs a text that people can see and click";
     }
+    if (commandLine.jobs && !jobCount(*commandLine.jobs)) {
+        return "--jobs takes a number of pages to rewrite at once, from 1 to " +
+               std::to_string(MostJobs) + ", not '" + *commandLine.jobs + "'";
+    }
     for (const std::string& domain : commandLine.keptDomains) {
         if (isBlank(domain) || domain.find_first_of("@ \t\n/") != std::string::npos) {
             return "--keep-domain takes a domain such as example.org, not '" + domain + "'";
@@ -192,6 +211,17 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
 }
 
 } // namespace
+
+std::optional<std::size_t> jobCount(std::string_view text)
+{
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc{} || end != text.data() + text.size() || count == 0 ||
+        count > MostJobs) {
+        return std::nullopt;
+    }
+    return count;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillmoor::cli {
@@ -28,6 +30,8 @@ struct CommandLine
     std::optional<std::string> nonce;
     std::optional<std::string> decoderUrl;
     std::optional<std::string> writeDecoderPath;
+    // Page mode: how many pages to rewrite at once; as many as there are processors if not given.
+    std::optional<std::string> jobs;
     // Page mode: addresses at these domains, or below them, stay as they are.
     std::vector<std::string> keptDomains;
     // "window" (the default) or "rfc".
@@ -35,6 +39,12 @@ struct CommandLine
     std::vector<std::string> addresses;
     std::string usageError;
 };
+
+// More threads than this would only wait on one another.
+inline constexpr std::size_t MostJobs = 1024;
+
+// The value of --jobs: nothing unless it is a whole number from 1 to MostJobs.
+std::optional<std::size_t> jobCount(std::string_view text);
 
 // Options may stand anywhere before "--"; everything after it is an address.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

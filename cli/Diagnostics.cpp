@@ -12,9 +12,14 @@ namespace quillmoor::cli {
 void reportLine(const std::string& message)
 {
     // One write a line: standard error is unbuffered, and a list may be long.
+    std::cerr << diagnosticLine(message);
+}
+
+std::string diagnosticLine(const std::string& message)
+{
     std::string line{ProgramName};
     line.append(": ").append(message).append("\n");
-    std::cerr << line;
+    return line;
 }
 
 void reportRefused(std::size_t line, std::string_view typed, std::string_view reason)

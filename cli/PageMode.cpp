@@ -5,8 +5,12 @@
 
 #include "Diagnostics.h"
 #include "FileIo.h"
+#include "OrderedJobs.h"
 #include "OutputFile.h"
+#include "SitePages.h"
 #include "TerminalText.h"
+
+#include "PageScan.h"
 
 #include "SnippetComposer.h"
 
@@ -14,7 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <set>
+#include <iostream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,71 +36,7 @@ constexpr int ExitNothingLeft = 0;
 constexpr int ExitSomethingLeftOrFailed = 1;
 constexpr int ExitUsageError = 2;
 
-bool isPageFile(const fs::path& path)
-{
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".html" || extension == ".htm";
-}
-
-// Adds the pages under a folder, through links to folders as a web server follows them. Each
-// real folder is walked once, so that a link back up ends the walk there instead of looping.
-void collectPages(const fs::path& folder, std::set<fs::path>& walkedFolders,
-                  std::vector<fs::path>& pages, std::error_code& error)
-{
-    for (auto entry = fs::directory_iterator(folder, error);
-         !error && entry != fs::directory_iterator(); entry.increment(error)) {
-        std::error_code ignored;
-        if (entry->is_directory(ignored)) {
-            const fs::path real = fs::canonical(entry->path(), ignored);
-            if (!ignored && walkedFolders.insert(real).second) {
-                collectPages(entry->path(), walkedFolders, pages, error);
-            }
-        } else if (entry->is_regular_file(ignored) && isPageFile(entry->path())) {
-            pages.push_back(entry->path());
-        }
-    }
-}
-
-// The pages that the paths name, a folder's in the order of their names. Nothing, with a
-// report, for a path that is neither.
-std::optional<std::vector<fs::path>> pagesOf(const std::string& path)
-{
-    std::error_code error;
-    if (fs::is_regular_file(path, error)) {
-        return std::vector<fs::path>{path};
-    }
-    if (!fs::is_directory(path, error)) {
-        reportLine(escapeForTerminal(path) + ": no such file or folder");
-        return std::nullopt;
-    }
-    std::vector<fs::path> pages;
-    std::set<fs::path> walkedFolders{fs::canonical(path, error)};
-    collectPages(path, walkedFolders, pages, error);
-    if (error) {
-        reportLine(escapeForTerminal(path) + ": " + error.message());
-        return std::nullopt;
-    }
-    std::sort(pages.begin(), pages.end());
-    return pages;
-}
-
-// Each real file once, under the first of its paths: a page reached through a link to a folder
-// and by its own path is one page. Hard links are different names, each rewritten.
-void keepEachFileOnce(std::vector<fs::path>& pages)
-{
-    std::set<fs::path> seen;
-    std::vector<fs::path> once;
-    for (fs::path& page : pages) {
-        std::error_code error;
-        const fs::path real = fs::canonical(page, error);
-        if (error || seen.insert(real).second) {
-            once.push_back(std::move(page));
-        }
-    }
-    pages = std::move(once);
-}
+const fs::path StandardInput("-");
 
 bool readFile(const fs::path& path, std::string& text)
 {
@@ -155,12 +95,37 @@ struct Totals
     std::size_t left = 0;
     std::size_t unwritten = 0;
     bool failed = false;
+
+    Totals& operator+=(const Totals& page)
+    {
+        read += page.read;
+        changed += page.changed;
+        scrambled += page.scrambled;
+        kept += page.kept;
+        left += page.left;
+        unwritten += page.unwritten;
+        failed = failed || page.failed;
+        return *this;
+    }
 };
 
-// In the order of their places in the page.
-void reportFindings(const fs::path& path, std::string_view page, const PageRewrite& rewrite)
+// What the rewrite of one page has to say, kept until the pages before it have said theirs.
+struct PageOutcome
 {
-    const std::string shownPath = escapeForTerminal(path.string());
+    std::string report;
+    Totals totals;
+};
+
+std::string shownName(const fs::path& path)
+{
+    return path == StandardInput ? std::string("<stdin>") : escapeForTerminal(path.string());
+}
+
+// In the order of their places in the page.
+void reportFindings(const fs::path& path, std::string_view page, const PageRewrite& rewrite,
+                    std::string& report)
+{
+    const std::string shownPath = shownName(path);
     std::vector<const PageFinding*> findings;
     for (const PageFinding& finding : rewrite.findings) {
         findings.push_back(&finding);
@@ -170,8 +135,8 @@ void reportFindings(const fs::path& path, std::string_view page, const PageRewri
         [](const PageFinding* a, const PageFinding* b) { return a->offset < b->offset; });
     PositionCounter positions(page, rewrite.encoding);
     for (const PageFinding* finding : findings) {
-        reportLine(shownPath + ":" + positions.at(finding->offset) + ": " +
-                   escapeForTerminal(finding->message));
+        report += diagnosticLine(shownPath + ":" + positions.at(finding->offset) + ": " +
+                                 escapeForTerminal(finding->message));
     }
 }
 
@@ -179,91 +144,88 @@ void reportFindings(const fs::path& path, std::string_view page, const PageRewri
 // hard links gets a file of its own: writing into the shared file would change the other names
 // too (a snapshot made with cp -al or rsync --link-dest, say), which the site owner never asked
 // for.
-bool writePage(const fs::path& path, const std::string& text)
+bool writePage(const fs::path& path, std::string_view text, std::string& report)
 {
     const std::string shownPath = escapeForTerminal(path.string());
     std::string failure;
     std::optional<OutputFile> file = OutputFile::create(path.string(), failure);
     if (!file) {
-        reportLine("cannot write " + shownPath + ", left as it was: " + failure);
+        report += diagnosticLine("cannot write " + shownPath + ", left as it was: " + failure);
         return false;
     }
     if (!writeAll(file->descriptor(), text) || !file->commit()) {
         const int error = errno;
-        reportLine("cannot write " + shownPath + ", left as it was: " + std::strerror(error));
+        report += diagnosticLine("cannot write " + shownPath +
+                                 ", left as it was: " + std::strerror(error));
         return false;
     }
     if (file->otherLinks() > 0) {
-        reportLine(shownPath + ": written as a file of its own; its " +
-                   std::to_string(file->otherLinks()) +
-                   " other hard links keep the page as it was");
+        report += diagnosticLine(shownPath + ": written as a file of its own; its " +
+                                 std::to_string(file->otherLinks()) +
+                                 " other hard links keep the page as it was");
     }
     return true;
 }
 
-void rewritePage(const fs::path& path, const PageModeOptions& options, const PageRewriter& rewriter,
-                 Totals& totals)
+bool writeOut(std::string_view text, const PageModeOptions& options, const fs::path& path,
+              bool changed, std::string& report)
 {
-    std::string page;
-    if (!readFile(path, page)) {
-        reportLine("cannot read " + escapeForTerminal(path.string()));
-        totals.failed = true;
-        return;
-    }
-    ++totals.read;
-    const PageRewrite rewrite = rewriter.rewrite(page);
-    reportFindings(path, page, rewrite);
-
-    bool written = true;
     if (options.inPlace) {
         // An unchanged page is not touched, so that its time stamp stays.
-        written = !rewrite.changed || writePage(path, rewrite.text);
-    } else if (options.outputPath) {
-        written = writePage(*options.outputPath, rewrite.text);
-    } else if (!writeAll(STDOUT_FILENO, rewrite.text)) {
+        return !changed || writePage(path, text, report);
+    }
+    if (options.outputPath) {
+        return writePage(*options.outputPath, text, report);
+    }
+    if (!writeAll(STDOUT_FILENO, text)) {
         const int error = errno;
-        reportLine(std::string("cannot write standard output: ") + std::strerror(error));
-        written = false;
+        report +=
+            diagnosticLine(std::string("cannot write standard output: ") + std::strerror(error));
+        return false;
     }
-    if (!written) {
-        // What would have been scrambled stands in the page as it was.
-        ++totals.unwritten;
-        totals.left += rewrite.left + rewrite.scrambled;
-        totals.kept += rewrite.kept;
-        return;
-    }
-    totals.scrambled += rewrite.scrambled;
-    totals.kept += rewrite.kept;
-    totals.left += rewrite.left;
-    totals.changed += rewrite.changed ? 1 : 0;
+    return true;
 }
 
-} // namespace
-
-int runPageMode(const PageModeOptions& options)
+// Each page has a composer of its own, so that its false addresses are the same whichever pages
+// come before it and however many are rewritten at once.
+PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
 {
-    Totals totals;
-    std::vector<fs::path> pages;
-    for (const std::string& path : options.paths) {
-        if (auto found = pagesOf(path)) {
-            pages.insert(pages.end(), found->begin(), found->end());
-        } else {
-            totals.failed = true;
-        }
+    PageOutcome outcome;
+    Totals& totals = outcome.totals;
+    std::string page;
+    if (!(path == StandardInput ? readAll(STDIN_FILENO, page) : readFile(path, page))) {
+        const int error = errno;
+        outcome.report +=
+            diagnosticLine("cannot read " + shownName(path) + ": " + std::strerror(error));
+        totals.failed = true;
+        return outcome;
     }
-    keepEachFileOnce(pages);
-    if (!options.inPlace && (options.paths.size() != 1 || pages.size() > 1 ||
-                             (pages.size() == 1 && pages.front() != options.paths.front()))) {
-        reportLine("without --in-place, --pages takes one file; give --in-place to rewrite a "
-                   "folder or several files");
-        return ExitUsageError;
+    totals.read = 1;
+    // Most pages of a site hold no "@" in any form: they need no parse, and their rewrite would
+    // be the page as it was.
+    PageRewrite rewrite;
+    if (pages::mayHoldAnAddress(page)) {
+        SnippetComposer composer(Markup::Html5);
+        rewrite = PageRewriter(options.rewrite, composer).rewrite(page);
+        reportFindings(path, page, rewrite, outcome.report);
     }
+    const std::string_view text = rewrite.changed ? std::string_view(rewrite.text) : page;
+    if (!writeOut(text, options, path, rewrite.changed, outcome.report)) {
+        // What would have been scrambled stands in the page as it was.
+        totals.unwritten = 1;
+        totals.left = rewrite.left + rewrite.scrambled;
+        totals.kept = rewrite.kept;
+        return outcome;
+    }
+    totals.scrambled = rewrite.scrambled;
+    totals.kept = rewrite.kept;
+    totals.left = rewrite.left;
+    totals.changed = rewrite.changed ? 1 : 0;
+    return outcome;
+}
 
-    SnippetComposer composer(Markup::Html5);
-    const PageRewriter rewriter(options.rewrite, composer);
-    for (const fs::path& path : pages) {
-        rewritePage(path, options, rewriter, totals);
-    }
+void reportSummary(const Totals& totals, const PageModeOptions& options)
+{
     std::string summary =
         std::to_string(totals.read) + " pages read, " + std::to_string(totals.changed) + " changed";
     if (totals.unwritten > 0) {
@@ -274,6 +236,29 @@ int runPageMode(const PageModeOptions& options)
         summary += std::to_string(totals.kept) + " kept at their domains, ";
     }
     reportLine(summary + std::to_string(totals.left) + " left in plain text");
+}
+
+} // namespace
+
+int runPageMode(const PageModeOptions& options)
+{
+    Totals totals;
+    const std::vector<fs::path> pages = findPages(options.paths, totals.failed);
+    const bool onePage =
+        options.paths.size() == 1 &&
+        (pages.empty() || (pages.size() == 1 && pages.front() == options.paths.front()));
+    if (!options.inPlace && !onePage) {
+        reportLine("without --in-place, --pages takes one file; give --in-place to rewrite a "
+                   "folder or several files");
+        return ExitUsageError;
+    }
+    runInOrder(
+        pages.size(), options.jobs, [&](std::size_t k) { return rewritePage(pages[k], options); },
+        [&](PageOutcome&& outcome) {
+            std::cerr << outcome.report;
+            totals += outcome.totals;
+        });
+    reportSummary(totals, options);
     const bool failed = totals.failed || totals.unwritten > 0;
     return failed || totals.left > 0 ? ExitSomethingLeftOrFailed : ExitNothingLeft;
 }

@@ -14,8 +14,10 @@ namespace quillmoor::cli {
 // quillmoor-cli --pages: rewrites HTML files so that no address stands in them in plain text.
 struct PageModeOptions
 {
-    // Files, and folders searched for *.html and *.htm.
+    // Files, and folders searched for *.html and *.htm; "-" for one page on standard input.
     std::vector<std::string> paths;
+    // How many pages are rewritten at once.
+    std::size_t jobs = 1;
     // Each changed file is replaced where it is; an unchanged one is not touched.
     bool inPlace = false;
     // Without inPlace: where the one page goes, standard output when empty.

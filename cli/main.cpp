@@ -266,6 +266,10 @@ int scramblePages(const CommandLine& commandLine)
     options.rewrite.falseAddresses = form.falseAddresses;
     options.rewrite.rules = form.rules;
     options.rewrite.keptDomains = commandLine.keptDomains;
+    // As many pages at once as there are processors to rewrite them.
+    options.jobs = commandLine.jobs
+                       ? *quillmoor::cli::jobCount(*commandLine.jobs)
+                       : static_cast<std::size_t>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
     return quillmoor::cli::runPageMode(options);
 }
 

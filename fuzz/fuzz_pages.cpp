@@ -4,9 +4,11 @@
 // The page mode on any bytes, in both forms, under both rule sets and with a kept domain: it must
 // not crash or read out of bounds whatever the markup (or the encoding it declares), and
 // what it says of a page must hold: an unchanged page is given back byte for byte, a changed
-// one scrambled something, and every finding points into the page.
+// one scrambled something, every finding points into the page, and a page that the scan before
+// parsing passes over gives nothing to rewrite or to name.
 
 #include "PageRewriter.h"
+#include "PageScan.h"
 
 #include "SnippetComposer.h"
 
@@ -52,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const quillmoor::pages::PageRewriter rewriter(options, composer);
         const quillmoor::pages::PageRewrite first = rewriter.rewrite(page);
         check(first, page);
+        require(quillmoor::pages::mayHoldAnAddress(page) ||
+                    (!first.changed && first.findings.empty()),
+                "where the scan sees nothing, the rewrite finds nothing");
         check(rewriter.rewrite(first.text), first.text);
     }
     return 0;

@@ -209,6 +209,11 @@ std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes)
     return found;
 }
 
+bool mayHoldAnAddressInText(std::string_view text)
+{
+    return text.find('@') != std::string_view::npos || text.find("%40") != std::string_view::npos;
+}
+
 std::string addressAt(std::string_view text, const AddressSpan& span)
 {
     const std::string_view address = text.substr(span.offset, span.length);

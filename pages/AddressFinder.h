@@ -32,6 +32,10 @@ struct AddressSpan
 // then belongs to the run, unless it opens or closes it as a quote.
 std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes = false);
 
+// Whether decoded text (a browser's reading, references replaced) can hold anything that
+// findAddresses() finds: an "@", as it stands or percent-encoded.
+bool mayHoldAnAddressInText(std::string_view text);
+
 // The address a span stands for, as a mail program would take it.
 std::string addressAt(std::string_view text, const AddressSpan& span);
 

@@ -11,24 +11,15 @@ HtmlDocument::HtmlDocument(std::string_view page)
 {
 }
 
-std::vector<const GumboNode*> childrenOf(const GumboNode* node)
+GumboItems<GumboNode> childrenOf(const GumboNode* node)
 {
-    const GumboVector& children =
-        node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-    std::vector<const GumboNode*> nodes;
-    for (unsigned i = 0; i < children.length; ++i) {
-        nodes.push_back(static_cast<const GumboNode*>(children.data[i]));
-    }
-    return nodes;
+    return GumboItems<GumboNode>(node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children
+                                                                   : node->v.element.children);
 }
 
-std::vector<const GumboAttribute*> attributesOf(const GumboElement& element)
+GumboItems<GumboAttribute> attributesOf(const GumboElement& element)
 {
-    std::vector<const GumboAttribute*> attributes;
-    for (unsigned i = 0; i < element.attributes.length; ++i) {
-        attributes.push_back(static_cast<const GumboAttribute*>(element.attributes.data[i]));
-    }
-    return attributes;
+    return GumboItems<GumboAttribute>(element.attributes);
 }
 
 std::string_view rawOf(const GumboStringPiece& piece)

@@ -5,6 +5,7 @@
 
 #include "HtmlDocument.h"
 #include "HtmlText.h"
+#include "PageScan.h"
 #include "PageWalk.h"
 
 #include "HtmlEscape.h"
@@ -179,6 +180,10 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
     walk.walk(root);
     rewrite.kept = walk.kept;
     if (encoding == PageEncoding::Unsupported) {
+        // Nothing to read in it, nothing to say: the page cannot hold an address.
+        if (!mayHoldAnAddress(page)) {
+            return rewrite;
+        }
         rewrite.findings.push_back(
             {0, "the page's character encoding is neither UTF-8 nor windows-1252 (or ISO-8859-1); "
                 "left as it was"});

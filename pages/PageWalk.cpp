@@ -239,6 +239,9 @@ void PageWalk::attributes(const GumboElement& element, const WalkContext& contex
         if (std::string_view(attribute->name) == "data-quillmoor-local") {
             hasDataLinks = true;
         }
+        if (!mayHoldAnAddressInText(attribute->value)) {
+            continue;
+        }
         const bool isMailtoHref =
             element.tag == GUMBO_TAG_A && std::string_view(attribute->name) == "href" &&
             asciiLowercase(trimmedHtmlSpace(attribute->value)).starts_with(MailtoScheme);
@@ -394,11 +397,10 @@ PageWalk::RunText PageWalk::decodeRun() const
 
 void PageWalk::flushRun()
 {
-    const auto mayHoldAnAddress = [](const RunPiece& piece) {
-        return std::string_view(piece.node->v.text.text).find_first_of("@%") !=
-               std::string_view::npos;
+    const auto holdsAnAtSign = [](const RunPiece& piece) {
+        return mayHoldAnAddressInText(piece.node->v.text.text);
     };
-    if (std::any_of(m_runPieces.begin(), m_runPieces.end(), mayHoldAnAddress)) {
+    if (std::any_of(m_runPieces.begin(), m_runPieces.end(), holdsAnAtSign)) {
         std::string browserText;
         for (const RunPiece& piece : m_runPieces) {
             browserText += piece.node->v.text.text;
@@ -490,6 +492,9 @@ bool PageWalk::canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_
 void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
                           std::string_view where)
 {
+    if (!mayHoldAnAddressInText(browserText)) {
+        return;
+    }
     AddressLedger ledger(browserText, m_options.rules);
     if (ledger.empty()) {
         return;

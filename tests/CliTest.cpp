@@ -173,8 +173,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "--in-place and --output cannot be given together"},
         UsageErrorCase{"PagesWithoutPath", {"--pages"}, "--pages needs a file or a folder"},
         UsageErrorCase{"AddressLookingLikeOption",
+                       {"a@example.com", "-xane@example.com"},
+                       "invalid option -- 'x'"},
+        UsageErrorCase{"AddressLookingLikeTheJobsOption",
                        {"a@example.com", "-jane@example.com"},
-                       "invalid option -- 'j'"},
+                       "--jobs needs --pages"},
+        UsageErrorCase{"NoJobs",
+                       {"--pages", "-j", "0", "page.html"},
+                       "--jobs takes a number of pages to rewrite at once, from 1 to 1024, not "
+                       "'0'"},
+        UsageErrorCase{"JobsNotANumber",
+                       {"--pages", "--jobs=4x", "page.html"},
+                       "--jobs takes a number of pages to rewrite at once, from 1 to 1024, not "
+                       "'4x'"},
+        UsageErrorCase{"StandardInputInPlace",
+                       {"--pages", "--in-place", "-"},
+                       "--in-place cannot replace standard input; the page goes to standard "
+                       "output or to -o FILE"},
+        UsageErrorCase{"StandardInputAndAnotherPage",
+                       {"--pages", "-", "page.html"},
+                       "--pages - reads one page from standard input, and takes no other path"},
         UsageErrorCase{"KeepDomainWithoutPages",
                        {"--keep-domain", "example.org", "a@example.com"},
                        "--keep-domain needs --pages"},
@@ -630,6 +648,74 @@ TEST_F(CliPageModeTest, KeptDomainsAreCountedAndNotLeft)
                                     "scrambled, 2 kept at their domains, 0 left in plain text\n");
     EXPECT_NE(result.standardOutput.find("<p>list@lists.example.org, jane@example.org, <a "),
               std::string::npos);
+}
+
+// However many pages are rewritten at once, the reports, the summary, the exit status and every
+// byte written are those of one page at a time, false addresses included.
+TEST_F(CliPageModeTest, AnyNumberOfJobsGivesTheSameResult)
+{
+    const auto make = [&](const std::filesystem::path& site) {
+        for (int section = 0; section < 6; ++section) {
+            const auto folder = site / ("s" + std::to_string(section));
+            std::filesystem::create_directories(folder);
+            for (int page = 0; page < 7; ++page) {
+                const std::string n = std::to_string(section * 10 + page);
+                std::string text = "<p>Nothing here " + n + ".</p>";
+                if (page % 2 == 0) {
+                    text = "<p>Write to jane" + n + "@example.org</p><!-- old" + n +
+                           "@example.org -->\n<p>rand@0.8." + n + " and x+" + n +
+                           "@example.com</p></body>";
+                }
+                writeFile(folder / ("p" + n + ".html"), text);
+            }
+        }
+    };
+    const auto one = directory / "one";
+    const auto four = directory / "four";
+    make(one);
+    make(four);
+    const ProcessResult sequential =
+        runCli({"--pages", "--in-place", "--false-addresses", "-j", "1", one.string()});
+    const ProcessResult parallel =
+        runCli({"--pages", "--in-place", "--false-addresses", "--jobs=4", four.string()});
+    EXPECT_EQ(sequential.exitStatus, 1);
+    EXPECT_EQ(parallel.exitStatus, sequential.exitStatus);
+    std::string expected = sequential.standardError;
+    for (std::size_t at = expected.find(one.string()); at != std::string::npos;
+         at = expected.find(one.string(), at)) {
+        expected.replace(at, one.string().size(), four.string());
+    }
+    EXPECT_EQ(parallel.standardError, expected);
+    EXPECT_NE(expected.find("42 pages read, 24 changed; 24 addresses scrambled, 48 left"),
+              std::string::npos)
+        << expected;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(one)) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(readFile(four / std::filesystem::relative(entry.path(), one)),
+                      readFile(entry.path()))
+                << entry.path();
+        }
+    }
+}
+
+TEST_F(CliPageModeTest, StandardInputIsOnePageForStandardOutput)
+{
+    const std::string page = "<p>Write to jane@example.org</p>\n<!-- x@example.com --></body>";
+    const ProcessResult result = runCli({"--pages", "-"}, page);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_TRUE(result.standardOutput.starts_with("<p>Write to <a href=\"/quillmoor.html\" "
+                                                  "onclick=\"javascript:unScramble(0);"))
+        << result.standardOutput;
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: <stdin>:2:6: x@example.com: in a comment, where it cannot be "
+              "scrambled; left as it was\n"
+              "quillmoor-cli: 1 pages read, 1 changed; 1 addresses scrambled, 1 left in plain "
+              "text\n");
+
+    const ProcessResult toFile = runCli({"--pages", "-o", target.string(), "-"}, "<p>none</p>");
+    EXPECT_EQ(toFile.exitStatus, 0);
+    EXPECT_EQ(toFile.standardOutput, "");
+    EXPECT_EQ(readFile(target), "<p>none</p>");
 }
 
 TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Fenwright
 
 #include "PageRewriter.h"
+#include "PageScan.h"
 
 #include "EscapeReader.h"
 
@@ -104,6 +105,20 @@ TEST_P(PageRewriterTest, RewritesOnlyTheAddressesAndKeepsEveryOtherByte)
     EXPECT_EQ(result.left, 0u);
     EXPECT_TRUE(result.findings.empty()) << result.findings.front().message;
     EXPECT_EQ(result.changed, result.text != GetParam().page);
+}
+
+// A page that the scan passes over would have given nothing to rewrite or to name.
+void expectTheScanSeesWhatTheRewriteFinds(const std::string& page)
+{
+    const PageRewrite result = rewrite(page);
+    if (result.changed || !result.findings.empty()) {
+        EXPECT_TRUE(mayHoldAnAddress(page));
+    }
+}
+
+TEST_P(PageRewriterTest, TheScanSeesWhatTheRewriteFinds)
+{
+    expectTheScanSeesWhatTheRewriteFinds(GetParam().page);
 }
 
 TEST_P(PageRewriterTest, SecondRunChangesNothing)
@@ -319,6 +334,11 @@ TEST(PageRewriterTest, TextOfALinkLeftAsItWasIsNamedAsSuch)
     EXPECT_FALSE(result.changed);
 }
 
+TEST_P(PageRewriterLeftTest, TheScanSeesWhatTheRewriteFinds)
+{
+    expectTheScanSeesWhatTheRewriteFinds(GetParam().page);
+}
+
 TEST(PageRewriterTest, LinkWithSeveralRecipientsIsLeftAndEachNamed)
 {
     const PageRewrite result = rewrite("<a href=\"mailto:a@example.com,b@example.com\">us</a>");
@@ -419,6 +439,11 @@ TEST_P(PageRewriterNotHtmlTest, IsLeftAsItWas)
     ASSERT_EQ(result.findings.size(), 1u);
     EXPECT_EQ(result.findings.front().message,
               "not an HTML page: " + GetParam().reason + "; left as it was");
+}
+
+TEST_P(PageRewriterNotHtmlTest, TheScanSeesIt)
+{
+    EXPECT_TRUE(mayHoldAnAddress(GetParam().bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(

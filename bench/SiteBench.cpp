@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+// quillmoor-cli --pages --in-place on whole sites, each beside a baseline measured in the same
+// run on the same files:
+// - a documentation-like site (pages of 25 to 75 kB: headings, prose, code with references,
+//   tables), in which one page in a hundred holds addresses (plain, as a mailto: link, as a
+//   reference), beside cat reading every page with the page cache warm;
+// - an address-dense site, in which every page holds several, beside gumbo parsing the same
+//   pages and doing nothing else (GumboParseOnly.cpp), and beside the tool itself with one job
+//   where it runs with two; what two cores give at all is measured beside it, as two gumbo
+//   processes at once against one.
+// Times are CPU time, except for the comparison of jobs, which is time on the clock. Every run
+// of the tool gets a fresh copy of the site, made outside the time. The peak memory of one run
+// is GNU time's reading, for sites of different numbers of pages.
+
+#include "MeasuredProcess.h"
+#include "WorkDirectory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 16> Words = {
+    "the",    "buffer", "returns", "a",     "value",    "when",  "called", "with",
+    "option", "file",   "stream",  "error", "function", "given", "module", "each"};
+
+void appendProse(std::string& page, std::mt19937& random, int words)
+{
+    for (int word = 0; word < words; ++word) {
+        page += Words[random() % Words.size()];
+        page += ' ';
+    }
+}
+
+// A page as documentation generators write them, with no "@" in any form unless asked for.
+std::string documentationPage(std::size_t number, std::mt19937& random, int addresses)
+{
+    const std::size_t size = 25'000 + random() % 50'001;
+    std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                       "<title>Module " +
+                       std::to_string(number) +
+                       " &#8212; Manual</title><link rel=\"stylesheet\" href=\"../style.css\">"
+                       "</head>\n<body>\n<nav><a href=\"../index.html\">Home</a> &raquo; "
+                       "<a href=\"index.html\">Section</a></nav>\n";
+    for (std::size_t block = 0; page.size() < size; ++block) {
+        page += "<h2 id=\"s" + std::to_string(block) + "\">Section " + std::to_string(block) +
+                "</h2>\n<p>";
+        appendProse(page, random, 80);
+        if (addresses > 0 && block % 3 == 1) {
+            const std::string who = "dev" + std::to_string(number) + "-" + std::to_string(block);
+            page += " Write to " + who + "@example.org, to <a href=\"mailto:" + who +
+                    "@example.com?subject=Docs\">the list</a> or to " + who + "&#64;example.net.";
+            --addresses;
+        }
+        page += "</p>\n<pre><code>if (a &lt; b &amp;&amp; c &gt; 0) { return 100% &#8230; }"
+                "</code></pre>\n<table><tr><td>";
+        appendProse(page, random, 12);
+        page += "</td><td>&nbsp;</td></tr></table>\n";
+    }
+    return page + "</body></html>\n";
+}
+
+struct Site
+{
+    std::vector<std::string> pages;
+    double bytes = 0;
+};
+
+// count pages, ten to a folder as a site has them; every hundredth holds addresses, or every
+// page does where dense.
+Site makeSite(const fs::path& root, std::size_t count, bool dense)
+{
+    std::mt19937 random(20261215);
+    Site site;
+    for (std::size_t number = 0; number < count; ++number) {
+        const fs::path folder = root / ("section" + std::to_string(number / 10));
+        fs::create_directories(folder);
+        const int addresses = dense ? 6 : (number % 100 == 50 ? 3 : 0);
+        const std::string page = documentationPage(number, random, addresses);
+        const fs::path path = folder / ("page" + std::to_string(number) + ".html");
+        std::ofstream(path, std::ios::binary) << page;
+        site.pages.push_back(path.string());
+        site.bytes += static_cast<double>(page.size());
+    }
+    return site;
+}
+
+std::vector<std::string> pageMode(const fs::path& site, int jobs)
+{
+    return {QUILLMOOR_CLI_PATH, "--pages", "--in-place", "-j", std::to_string(jobs), site.string()};
+}
+
+void freshCopy(const fs::path& from, const fs::path& to)
+{
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+double peakMegabytes(const fs::path& site, const fs::path& copy, const fs::path& directory)
+{
+    freshCopy(site, copy);
+    return quillmoor::bench::peakBytesOf(pageMode(copy, 1), "/dev/null", directory / "out")
+               .value_or(0) /
+           1e6;
+}
+
+void BM_DocumentationSite(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const fs::path directory = quillmoor::bench::workDirectory() / ("docs" + std::to_string(count));
+    const fs::path original = directory / "site";
+    const fs::path copy = directory / "copy";
+    const Site site = makeSite(original, count, false);
+    std::vector<std::string> cat = {"/bin/cat"};
+    cat.insert(cat.end(), site.pages.begin(), site.pages.end());
+    quillmoor::bench::cpuSecondsOf(cat, "/dev/null", "/dev/null");
+
+    double toolSeconds = 0;
+    double catSeconds = 0;
+    for (auto _ : state) {
+        freshCopy(original, copy);
+        const auto tool =
+            quillmoor::bench::cpuSecondsOf(pageMode(copy, 1), "/dev/null", "/dev/null");
+        const auto reading = quillmoor::bench::cpuSecondsOf(cat, "/dev/null", "/dev/null");
+        if (!tool || !reading) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        state.SetIterationTime(*tool);
+        toolSeconds += *tool;
+        catSeconds += *reading;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["MB"] = site.bytes / 1e6;
+    state.counters["tool_MB_per_s"] = site.bytes * runs / toolSeconds / 1e6;
+    state.counters["cat_MB_per_s"] = site.bytes * runs / catSeconds / 1e6;
+    state.counters["x_cat_throughput"] = catSeconds / toolSeconds;
+    state.counters["peak_MB"] = peakMegabytes(original, copy, directory);
+    fs::remove_all(directory);
+}
+BENCHMARK(BM_DocumentationSite)
+    ->Name("quillmoor-cli--pages/documentation-site")
+    ->Arg(250)
+    ->Arg(2'500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_AddressDenseSite(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const fs::path directory =
+        quillmoor::bench::workDirectory() / ("dense" + std::to_string(count));
+    const fs::path original = directory / "site";
+    const fs::path copy = directory / "copy";
+    const Site site = makeSite(original, count, true);
+
+    double oneJobSeconds = 0;
+    double gumboSeconds = 0;
+    double oneJobWall = 0;
+    double twoJobsWall = 0;
+    double oneGumboWall = 0;
+    double twoGumbosWall = 0;
+    const std::string gumboOnSite =
+        std::string(QUILLMOOR_GUMBO_PARSE_ONLY_PATH) + " '" + original.string() + "'";
+    for (auto _ : state) {
+        freshCopy(original, copy);
+        const auto oneJob =
+            quillmoor::bench::cpuSecondsOf(pageMode(copy, 1), "/dev/null", "/dev/null");
+        freshCopy(original, copy);
+        const auto oneJobOnTheClock =
+            quillmoor::bench::wallSecondsOf(pageMode(copy, 1), "/dev/null", "/dev/null");
+        freshCopy(original, copy);
+        const auto twoJobsOnTheClock =
+            quillmoor::bench::wallSecondsOf(pageMode(copy, 2), "/dev/null", "/dev/null");
+        const auto gumbo = quillmoor::bench::cpuSecondsOf(
+            {QUILLMOOR_GUMBO_PARSE_ONLY_PATH, original.string()}, "/dev/null", "/dev/null");
+        const auto oneGumbo = quillmoor::bench::wallSecondsOf(
+            {QUILLMOOR_GUMBO_PARSE_ONLY_PATH, original.string()}, "/dev/null", "/dev/null");
+        const auto twoGumbos = quillmoor::bench::wallSecondsOf(
+            {"/bin/sh", "-c", gumboOnSite + " & " + gumboOnSite + " && wait $!"}, "/dev/null",
+            "/dev/null");
+        if (!oneJob || !oneJobOnTheClock || !twoJobsOnTheClock || !gumbo || !oneGumbo ||
+            !twoGumbos) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        state.SetIterationTime(*oneJob);
+        oneJobSeconds += *oneJob;
+        gumboSeconds += *gumbo;
+        oneJobWall += *oneJobOnTheClock;
+        twoJobsWall += *twoJobsOnTheClock;
+        oneGumboWall += *oneGumbo;
+        twoGumbosWall += *twoGumbos;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["MB"] = site.bytes / 1e6;
+    state.counters["tool_MB_per_s"] = site.bytes * runs / oneJobSeconds / 1e6;
+    state.counters["gumbo_MB_per_s"] = site.bytes * runs / gumboSeconds / 1e6;
+    state.counters["x_gumbo_throughput"] = gumboSeconds / oneJobSeconds;
+    state.counters["x_two_jobs"] = oneJobWall / twoJobsWall;
+    state.counters["x_two_gumbos"] = 2 * oneGumboWall / twoGumbosWall;
+    state.counters["peak_MB"] = peakMegabytes(original, copy, directory);
+    fs::remove_all(directory);
+}
+BENCHMARK(BM_AddressDenseSite)
+    ->Name("quillmoor-cli--pages/address-dense-site")
+    ->Arg(100)
+    ->Arg(1'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

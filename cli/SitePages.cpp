@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "SitePages.h"
+
+#include "Diagnostics.h"
+#include "TerminalText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+#include <system_error>
+
+namespace quillmoor::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isPageFile(const fs::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".html" || extension == ".htm";
+}
+
+// Adds the pages under a folder, through links to folders as a web server follows them. Each
+// real folder is walked once, so that a link back up ends the walk there instead of looping.
+void collectPages(const fs::path& folder, std::set<fs::path>& walkedFolders,
+                  std::vector<fs::path>& pages, std::error_code& error)
+{
+    for (auto entry = fs::directory_iterator(folder, error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_directory(ignored)) {
+            const fs::path real = fs::canonical(entry->path(), ignored);
+            if (!ignored && walkedFolders.insert(real).second) {
+                collectPages(entry->path(), walkedFolders, pages, error);
+            }
+        } else if (entry->is_regular_file(ignored) && isPageFile(entry->path())) {
+            pages.push_back(entry->path());
+        }
+    }
+}
+
+// The pages that a path names, a folder's in the order of their names. Nothing, with a report,
+// for a path that is neither.
+std::optional<std::vector<fs::path>> pagesOf(const std::string& path)
+{
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) {
+        return std::vector<fs::path>{path};
+    }
+    if (!fs::is_directory(path, error)) {
+        reportLine(escapeForTerminal(path) + ": no such file or folder");
+        return std::nullopt;
+    }
+    std::vector<fs::path> pages;
+    std::set<fs::path> walkedFolders{fs::canonical(path, error)};
+    collectPages(path, walkedFolders, pages, error);
+    if (error) {
+        reportLine(escapeForTerminal(path) + ": " + error.message());
+        return std::nullopt;
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+// Each real file once, under the first of its paths: a page reached through a link to a folder
+// and by its own path is one page. Hard links are different names, each rewritten.
+void keepEachFileOnce(std::vector<fs::path>& pages)
+{
+    std::set<fs::path> seen;
+    std::vector<fs::path> once;
+    for (fs::path& page : pages) {
+        std::error_code error;
+        const fs::path real = fs::canonical(page, error);
+        if (error || seen.insert(real).second) {
+            once.push_back(std::move(page));
+        }
+    }
+    pages = std::move(once);
+}
+
+} // namespace
+
+std::vector<fs::path> findPages(const std::vector<std::string>& paths, bool& failed)
+{
+    std::vector<fs::path> pages;
+    for (const std::string& path : paths) {
+        if (path == "-") {
+            pages.emplace_back(path);
+        } else if (auto found = pagesOf(path)) {
+            pages.insert(pages.end(), found->begin(), found->end());
+        } else {
+            failed = true;
+        }
+    }
+    keepEachFileOnce(pages);
+    return pages;
+}
+
+} // namespace quillmoor::cli

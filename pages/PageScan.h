@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include <string_view>
+
+namespace quillmoor::pages {
+
+// Whether a page can hold anything that the rewriter would scramble or name, decided from its
+// bytes without parsing them: an "@" in any form the rewriter decodes (as it stands, as a
+// numeric character reference of any spelling, as &commat;, percent-encoded, or a "%" written
+// as a reference), a NUL byte or the signature of a file that is no page, or a UTF-16 byte order
+// mark. Where it says false, rewriting the page finds nothing and changes nothing, so most pages
+// of a site need no parse at all. It reads each byte once.
+bool mayHoldAnAddress(std::string_view page);
+
+} // namespace quillmoor::pages
