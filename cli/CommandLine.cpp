@@ -82,6 +82,15 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
     if (!commandLine.pages && commandLine.jobs) {
         return "--jobs needs --pages";
     }
+    if (!commandLine.pages && commandLine.check) {
+        return "--check needs --pages";
+    }
+    if (commandLine.json && !commandLine.check) {
+        return "--json needs --check";
+    }
+    if (commandLine.check && (commandLine.inPlace || commandLine.outputPath)) {
+        return "--check changes nothing and writes no file; leave out --in-place and --output";
+    }
     const bool readsStandardInput =
         std::find(commandLine.addresses.begin(), commandLine.addresses.end(), "-") !=
         commandLine.addresses.end();
@@ -268,6 +277,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             commandLine.inPlace = true;
         } else if (*argument == "--csp") {
             commandLine.csp = true;
+        } else if (*argument == "--check") {
+            commandLine.check = true;
+        } else if (*argument == "--json") {
+            commandLine.json = true;
+        } else if (*argument == "--reveal") {
+            commandLine.reveal = true;
         } else if (*argument == "--help" || *argument == "-h") {
             commandLine.action = CommandLine::Action::ShowHelp;
             return commandLine;

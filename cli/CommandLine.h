@@ -23,6 +23,11 @@ struct CommandLine
     // Page mode: the arguments are pages and folders of pages, not addresses.
     bool pages = false;
     bool inPlace = false;
+    // Page mode as an audit: name every address in plain text, change nothing; as JSON Lines.
+    bool check = false;
+    bool json = false;
+    // Every form: a click also shows the address as the link's text.
+    bool reveal = false;
     std::optional<std::string> fallback;
     std::optional<std::string> linkText;
     // The form for pages with a strict Content Security Policy, and its decoder.

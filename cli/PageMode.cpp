@@ -5,6 +5,7 @@
 
 #include "Diagnostics.h"
 #include "FileIo.h"
+#include "JsonText.h"
 #include "OrderedJobs.h"
 #include "OutputFile.h"
 #include "SitePages.h"
@@ -51,6 +52,12 @@ bool readFile(const fs::path& path, std::string& text)
     return read;
 }
 
+struct Position
+{
+    std::size_t line;
+    std::size_t column;
+};
+
 // A position as editors count it: lines from 1, and characters (not bytes) from 1, in the page's
 // own encoding.
 class PositionCounter
@@ -63,7 +70,7 @@ public:
 
     // Offsets must come in order: the count goes on from the last one, so that a page is read
     // once however many places in it are asked for.
-    std::string at(std::size_t offset)
+    Position at(std::size_t offset)
     {
         offset = std::min(offset, m_page.size());
         for (; m_offset < offset; ++m_offset) {
@@ -75,7 +82,7 @@ public:
                 ++m_column;
             }
         }
-        return std::to_string(m_line) + ":" + std::to_string(m_column);
+        return {m_line, m_column};
     }
 
 private:
@@ -94,10 +101,13 @@ struct Totals
     std::size_t kept = 0;
     std::size_t left = 0;
     std::size_t unwritten = 0;
+    // In an audit: addresses that stand in plain text.
+    std::size_t exposed = 0;
     bool failed = false;
 
     Totals& operator+=(const Totals& page)
     {
+        exposed += page.exposed;
         read += page.read;
         changed += page.changed;
         scrambled += page.scrambled;
@@ -113,6 +123,8 @@ struct Totals
 struct PageOutcome
 {
     std::string report;
+    // An audit's findings as JSON Lines, for standard output.
+    std::string json;
     Totals totals;
 };
 
@@ -121,9 +133,22 @@ std::string shownName(const fs::path& path)
     return path == StandardInput ? std::string("<stdin>") : escapeForTerminal(path.string());
 }
 
-// In the order of their places in the page.
-void reportFindings(const fs::path& path, std::string_view page, const PageRewrite& rewrite,
-                    std::string& report)
+// One JSON object for a finding, on one line, for CI annotations.
+std::string jsonLine(const fs::path& path, std::size_t line, std::size_t column,
+                     const PageFinding& finding)
+{
+    const std::string file = path == StandardInput ? std::string("<stdin>") : path.string();
+    return "{\"file\":" + jsonString(file) + ",\"line\":" + std::to_string(line) +
+           ",\"column\":" + std::to_string(column) + ",\"address\":" + jsonString(finding.address) +
+           ",\"action\":" + (finding.scrambled ? "\"scramble\"" : "\"leave\"") +
+           ",\"why\":" + jsonString(finding.why) + "}\n";
+}
+
+// Each finding with its place, in the order of their places in the page: a line on standard
+// error, or in an audit as JSON where asked. Gives how many addresses it named.
+std::size_t describeFindings(const fs::path& path, std::string_view page,
+                             const PageRewrite& rewrite, const PageModeOptions& options,
+                             PageOutcome& outcome)
 {
     const std::string shownPath = shownName(path);
     std::vector<const PageFinding*> findings;
@@ -134,10 +159,19 @@ void reportFindings(const fs::path& path, std::string_view page, const PageRewri
         findings.begin(), findings.end(),
         [](const PageFinding* a, const PageFinding* b) { return a->offset < b->offset; });
     PositionCounter positions(page, rewrite.encoding);
+    std::size_t addresses = 0;
     for (const PageFinding* finding : findings) {
-        report += diagnosticLine(shownPath + ":" + positions.at(finding->offset) + ": " +
-                                 escapeForTerminal(finding->message));
+        const Position place = positions.at(finding->offset);
+        addresses += finding->address.empty() ? 0 : 1;
+        if (options.json && !finding->address.empty()) {
+            outcome.json += jsonLine(path, place.line, place.column, *finding);
+        } else {
+            outcome.report += diagnosticLine(shownPath + ":" + std::to_string(place.line) + ":" +
+                                             std::to_string(place.column) + ": " +
+                                             escapeForTerminal(finding->message()));
+        }
     }
+    return addresses;
 }
 
 // A page is replaced whole or not at all, keeping its mode, owner and group. A page with other
@@ -205,9 +239,13 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
     // be the page as it was.
     PageRewrite rewrite;
     if (pages::mayHoldAnAddress(page)) {
-        SnippetComposer composer(Markup::Html5);
+        SnippetComposer composer(Markup::Html5, options.reveal);
         rewrite = PageRewriter(options.rewrite, composer).rewrite(page);
-        reportFindings(path, page, rewrite, outcome.report);
+        totals.exposed = describeFindings(path, page, rewrite, options, outcome);
+    }
+    if (options.check) {
+        totals.kept = rewrite.kept;
+        return outcome;
     }
     const std::string_view text = rewrite.changed ? std::string_view(rewrite.text) : page;
     if (!writeOut(text, options, path, rewrite.changed, outcome.report)) {
@@ -226,6 +264,15 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
 
 void reportSummary(const Totals& totals, const PageModeOptions& options)
 {
+    if (options.check) {
+        std::string summary = std::to_string(totals.read) + " pages read; " +
+                              std::to_string(totals.exposed) + " addresses stand in plain text";
+        if (!options.rewrite.keptDomains.empty()) {
+            summary += ", and " + std::to_string(totals.kept) + " kept at their domains";
+        }
+        reportLine(summary);
+        return;
+    }
     std::string summary =
         std::to_string(totals.read) + " pages read, " + std::to_string(totals.changed) + " changed";
     if (totals.unwritten > 0) {
@@ -247,7 +294,7 @@ int runPageMode(const PageModeOptions& options)
     const bool onePage =
         options.paths.size() == 1 &&
         (pages.empty() || (pages.size() == 1 && pages.front() == options.paths.front()));
-    if (!options.inPlace && !onePage) {
+    if (!options.inPlace && !options.check && !onePage) {
         reportLine("without --in-place, --pages takes one file; give --in-place to rewrite a "
                    "folder or several files");
         return ExitUsageError;
@@ -255,12 +302,14 @@ int runPageMode(const PageModeOptions& options)
     runInOrder(
         pages.size(), options.jobs, [&](std::size_t k) { return rewritePage(pages[k], options); },
         [&](PageOutcome&& outcome) {
+            std::cout << outcome.json << std::flush;
             std::cerr << outcome.report;
             totals += outcome.totals;
         });
     reportSummary(totals, options);
     const bool failed = totals.failed || totals.unwritten > 0;
-    return failed || totals.left > 0 ? ExitSomethingLeftOrFailed : ExitNothingLeft;
+    const bool exposed = options.check ? totals.exposed > 0 : totals.left > 0;
+    return failed || exposed ? ExitSomethingLeftOrFailed : ExitNothingLeft;
 }
 
 } // namespace quillmoor::cli

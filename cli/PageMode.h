@@ -5,6 +5,8 @@
 
 #include "PageRewriter.h"
 
+#include "SnippetComposer.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,11 @@ struct PageModeOptions
     std::vector<std::string> paths;
     // How many pages are rewritten at once.
     std::size_t jobs = 1;
+    // An audit: every address in plain text is named, nothing is written; as JSON Lines on
+    // standard output where json is set.
+    bool check = false;
+    bool json = false;
+    Reveal reveal = Reveal::No;
     // Each changed file is replaced where it is; an unchanged one is not touched.
     bool inPlace = false;
     // Without inPlace: where the one page goes, standard output when empty.

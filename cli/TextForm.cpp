@@ -11,6 +11,7 @@ TextForm::TextForm(const CommandLine& commandLine)
     : falseAddresses(commandLine.falseAddresses),
       rules(commandLine.rules == "rfc" ? quillmoor::AddressRules::Rfc
                                        : quillmoor::AddressRules::Window),
+      reveal(commandLine.reveal ? quillmoor::Reveal::OnClick : quillmoor::Reveal::No),
       m_fallbackHtml(commandLine.fallback ? escapeHtml(*commandLine.fallback)
                                           : std::string(SnippetOptions{}.fallbackHtml)),
       m_linkTextHtml(commandLine.linkText ? escapeHtml(*commandLine.linkText)

@@ -27,6 +27,7 @@ public:
 
     bool falseAddresses;
     quillmoor::AddressRules rules;
+    quillmoor::Reveal reveal;
     // Views of the escaped HTML that this form keeps.
     quillmoor::SnippetOptions options;
 

@@ -156,7 +156,7 @@ bool writeText(int descriptor, AddressCollector& collector, TextForm& form)
         return true;
     }
     quillmoor::cli::FileDescriptorSink sink(descriptor);
-    quillmoor::SnippetComposer composer;
+    quillmoor::SnippetComposer composer(quillmoor::Markup::Snippet, form.reveal);
     if (form.isDefault(collector)) {
         composer.writeSnippet(collector.addresses(), sink);
     } else {
@@ -272,6 +272,10 @@ int scramblePages(const CommandLine& commandLine)
     options.rewrite.falseAddresses = form.falseAddresses;
     options.rewrite.rules = form.rules;
     options.rewrite.keptDomains = commandLine.keptDomains;
+    options.rewrite.nameScrambled = commandLine.check;
+    options.check = commandLine.check;
+    options.json = commandLine.json;
+    options.reveal = form.reveal;
     // As many pages at once as there are processors to rewrite them.
     options.jobs = commandLine.jobs
                        ? *quillmoor::cli::jobCount(*commandLine.jobs)

@@ -52,6 +52,29 @@ constexpr std::string_view Unscramble = ");\r\n"
                                         "\r\n"
                                         "document.location.href=\"mailto:\"+email";
 constexpr std::string_view ScriptEnd = ";\r\n\r\n}\r\n//-->\r\n</script>\r\n";
+// With Reveal::OnClick, the links pass themselves, and unScramble puts the address in the link's
+// text: the address as typed, without its header fields, the percent-encoding of its special
+// characters undone.
+constexpr std::string_view RevealArgument = ",this";
+constexpr std::string_view RevealingUnscrambleStart = "<!--\r\n"
+                                                      "function unScramble(num, link) {\r\n"
+                                                      "\tvar usernames = new Array(\r\n";
+constexpr std::string_view UnscrambleBeforeNavigation =
+    ");\r\n"
+    "\r\n"
+    "num = num ? num : 0;\r\n"
+    "\r\n"
+    "var username = unescape(usernames[num]);\r\n"
+    "var domain = unescape(domains[num]);\r\n"
+    "var email = username+\"@\"+domain;\r\n"
+    "\r\n";
+constexpr std::string_view RevealInLink =
+    "if (link) {\r\n"
+    "\tlink.textContent = decodeURIComponent(email.split(\"?\")[0]);\r\n"
+    "}\r\n";
+constexpr std::string_view Navigation = "document.location.href=\"mailto:\"+email";
+static_assert(Unscramble.starts_with(UnscrambleBeforeNavigation) &&
+              Unscramble.substr(UnscrambleBeforeNavigation.size()) == Navigation);
 constexpr std::string_view ElementStart = "\t\"";
 constexpr std::string_view ElementEnd = "\",\r\n";
 constexpr std::string_view LastElementEnd = "\"\r\n";
@@ -108,11 +131,14 @@ void writeNumber(TextSink& sink, std::size_t number)
     sink.commit(std::to_chars(digits, digits + LongestNumber, number).ptr);
 }
 
-void writeLinks(TextSink& sink, std::size_t count)
+void writeLinks(TextSink& sink, std::size_t count, Reveal reveal)
 {
     for (std::size_t k = 0; k < count; ++k) {
         sink.append(LinkStart);
         writeNumber(sink, k);
+        if (reveal == Reveal::OnClick) {
+            sink.append(RevealArgument);
+        }
         sink.append(LinkEnd);
     }
 }
@@ -145,17 +171,22 @@ void writeArrayElements(TextSink& sink, std::span<const Entry> entries, Half hal
 
 // The two scripts: the one for browsers without JavaScript 1.1, and unScramble with the arrays.
 template <typename Entry>
-void writeScriptsFor(TextSink& sink, std::span<const Entry> entries,
-                     Markup markup = Markup::Snippet)
+void writeScriptsFor(TextSink& sink, std::span<const Entry> entries, Markup markup, Reveal reveal)
 {
     sink.append(ScriptComment);
     sink.append(OldBrowserScript);
     sink.append(markup == Markup::Snippet ? SnippetScriptStart : Html5ScriptStart);
-    sink.append(UnscrambleStart);
+    sink.append(reveal == Reveal::OnClick ? RevealingUnscrambleStart : UnscrambleStart);
     writeArrayElements(sink, entries, Half::LocalPart);
     sink.append(DomainsStart);
     writeArrayElements(sink, entries, Half::Domain);
-    sink.append(Unscramble);
+    if (reveal == Reveal::OnClick) {
+        sink.append(UnscrambleBeforeNavigation);
+        sink.append(RevealInLink);
+        sink.append(Navigation);
+    } else {
+        sink.append(Unscramble);
+    }
     sink.append(ScriptEnd);
 }
 
@@ -163,6 +194,7 @@ constexpr std::string_view LinkLineEnd = "<br>\r\n";
 constexpr std::string_view DataLocalStart = " data-quillmoor-local=\"";
 constexpr std::string_view DataDomainStart = "\" data-quillmoor-domain=\"";
 constexpr std::string_view DataEnd = "\"";
+constexpr std::string_view DataReveal = " data-quillmoor-reveal";
 constexpr std::string_view DecoderComment =
     "\r\n<!-- The script that opens the links, for pages with a Content Security Policy: -->\r\n";
 
@@ -173,7 +205,8 @@ constexpr std::string_view DecoderComment =
 // One listener on the document serves every link the page holds or gains later, and it is put
 // there once however many snippets or copies of the file the page holds: a listener per copy
 // would navigate once per copy, and the browser lets only the first through. A click with a
-// modifier key, or with another button, is the browser's to handle.
+// modifier key, or with another button, is the browser's to handle. A link that asks for it
+// (data-quillmoor-reveal) shows its address as its text after the click, set as text.
 const std::string_view DecoderScript =
     "/* Opens the e-mail links that quillmoor-cli --csp writes. */\n"
     "(function () {\n"
@@ -201,7 +234,11 @@ const std::string_view DecoderScript =
     "      return;\n"
     "    }\n"
     "    event.preventDefault();\n"
-    "    document.location.href = 'mailto:' + half(link, 'local') + '@' + half(link, 'domain');\n"
+    "    var address = half(link, 'local') + '@' + half(link, 'domain');\n"
+    "    if (link.hasAttribute('data-quillmoor-reveal')) {\n"
+    "      link.textContent = decodeURIComponent(address.split('?')[0]);\n"
+    "    }\n"
+    "    document.location.href = 'mailto:' + address;\n"
     "  });\n"
     "})();\n";
 
@@ -209,8 +246,8 @@ void SnippetComposer::writeSnippet(std::span<const std::string_view> addresses,
                                    TextSink& sink) const
 {
     sink.append(LinksComment);
-    writeLinks(sink, addresses.size());
-    writeScriptsFor(sink, addresses);
+    writeLinks(sink, addresses.size(), m_reveal);
+    writeScriptsFor(sink, addresses, Markup::Snippet, m_reveal);
 }
 
 void SnippetComposer::writeSnippet(std::span<const std::string_view> addresses,
@@ -231,7 +268,7 @@ void SnippetComposer::writeSnippet(std::span<const std::string_view> addresses,
     if (options.dataAttributes) {
         writeDecoder(options, sink);
     } else {
-        writeScriptsFor(sink, addresses);
+        writeScriptsFor(sink, addresses, Markup::Snippet, m_reveal);
     }
 }
 
@@ -242,6 +279,9 @@ void SnippetComposer::writeDataAttributes(const ScriptEntry& entry, TextSink& si
     sink.append(DataDomainStart);
     writeHalf(sink, entry, Half::Domain);
     sink.append(DataEnd);
+    if (m_reveal == Reveal::OnClick) {
+        sink.append(DataReveal);
+    }
 }
 
 void SnippetComposer::writeDataLink(const ScriptEntry& entry, std::string_view fallbackHtml,
@@ -274,13 +314,16 @@ void SnippetComposer::writeDecoder(const SnippetOptions& options, TextSink& sink
 
 void SnippetComposer::writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const
 {
-    writeScriptsFor(sink, entries, m_markup);
+    writeScriptsFor(sink, entries, m_markup, m_reveal);
 }
 
 void SnippetComposer::writeClickHandler(std::size_t index, TextSink& sink) const
 {
     sink.append(m_markup == Markup::Snippet ? ClickHandlerStart : Html5ClickHandlerStart);
     writeNumber(sink, index);
+    if (m_reveal == Reveal::OnClick) {
+        sink.append(RevealArgument);
+    }
     sink.append(ClickHandlerEnd);
 }
 

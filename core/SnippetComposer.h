@@ -62,10 +62,18 @@ extern const std::string_view DecoderScript;
 // attribute), for text put into existing pages. Browsers read both alike.
 enum class Markup { Snippet, Html5 };
 
+// Whether a click also shows the address in the link's place, for visitors without a mail
+// program: the link's text becomes the address, set as text. The page as served holds no more
+// than without it.
+enum class Reveal { No, OnClick };
+
 class SnippetComposer
 {
 public:
-    explicit SnippetComposer(Markup markup = Markup::Snippet) : m_markup(markup) {}
+    explicit SnippetComposer(Markup markup = Markup::Snippet, Reveal reveal = Reveal::No)
+        : m_markup(markup), m_reveal(reveal)
+    {
+    }
 
     // The text of the window and of the command-line tool: a link line per address, then the
     // scripts.
@@ -95,6 +103,7 @@ private:
     void writeFalseAddress(TextSink& sink);
 
     Markup m_markup;
+    Reveal m_reveal;
     RandomSource m_random;
 };
 

@@ -126,6 +126,18 @@ std::optional<std::string> notHtml(std::string_view page)
     return std::nullopt;
 }
 
+// Where the page as a whole is left as it was, what would have been scrambled stays too.
+std::vector<PageFinding> leftWhole(std::vector<PageFinding> findings, std::string_view why)
+{
+    for (PageFinding& finding : findings) {
+        if (finding.scrambled) {
+            finding.scrambled = false;
+            finding.why = why;
+        }
+    }
+    return findings;
+}
+
 } // namespace
 
 PageRewriter::PageRewriter(Options options, SnippetComposer& composer)
@@ -143,7 +155,7 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         PageRewrite rewrite;
         rewrite.text = page;
         rewrite.notHtml = true;
-        rewrite.findings.push_back({0, "not an HTML page: " + *reason + "; left as it was"});
+        rewrite.findings.push_back({0, {}, "not an HTML page: " + *reason + "; left as it was"});
         return rewrite;
     }
     const HtmlDocument tree(page);
@@ -184,9 +196,13 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         if (!mayHoldAnAddress(page)) {
             return rewrite;
         }
-        rewrite.findings.push_back(
-            {0, "the page's character encoding is neither UTF-8 nor windows-1252 (or ISO-8859-1); "
-                "left as it was"});
+        constexpr std::string_view Unsupported =
+            "the page's character encoding is neither UTF-8 nor windows-1252 (or ISO-8859-1); "
+            "left as it was";
+        if (m_options.nameScrambled) {
+            rewrite.findings = leftWhole(std::move(walk.findings), Unsupported);
+        }
+        rewrite.findings.push_back({0, {}, std::string(Unsupported)});
         rewrite.left = walk.found - walk.kept;
         return rewrite;
     }
@@ -199,9 +215,11 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         return rewrite;
     }
     if (walk.unScrambleDefinedAt && !m_options.form.dataAttributes) {
-        rewrite.findings.push_back({inPage(*walk.unScrambleDefinedAt),
-                                    "a script here defines unScramble already; the page is left "
-                                    "as it was"});
+        constexpr std::string_view DefinedAlready =
+            "a script here defines unScramble already; the page is left as it was";
+        rewrite.findings = leftWhole(std::move(rewrite.findings), DefinedAlready);
+        rewrite.findings.push_back(
+            {inPage(*walk.unScrambleDefinedAt), {}, std::string(DefinedAlready)});
         rewrite.left = walk.found - walk.kept;
         return rewrite;
     }

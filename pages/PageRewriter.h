@@ -18,12 +18,18 @@ struct GumboInternalNode;
 
 namespace quillmoor::pages {
 
-// What the rewrite of a page says about one place in it.
+// What the rewrite of a page says about one place in it: an address that it leaves in plain
+// text, with why; one that it scrambles, where asked to name those too; or, without an address,
+// something about the page as a whole.
 struct PageFinding
 {
     // Where, as a byte offset in the page as it was read.
     std::size_t offset = 0;
-    std::string message;
+    std::string address;
+    std::string why;
+    bool scrambled = false;
+
+    std::string message() const { return address.empty() ? why : address + ": " + why; }
 };
 
 struct PageRewrite
@@ -61,6 +67,8 @@ public:
         AddressRules rules = AddressRules::Window;
         // Addresses at these domains, or below them, stay as they are, unreported.
         std::vector<std::string> keptDomains;
+        // Name every address that stands in plain text, the ones scrambled too: for an audit.
+        bool nameScrambled = false;
     };
 
     PageRewriter(Options options, SnippetComposer& composer);

@@ -347,6 +347,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     edits.push_back({hrefOffset, href.original_value.length, std::move(quotedFallback)});
     edits.push_back({hrefOffset + href.original_value.length, 0, clickHandlerFor(index)});
     ++scrambled;
+    nameScrambled(hrefOffset, address, "a mailto: link that would open it when clicked");
     // The whole address goes, header fields and all.
     ledger.scrambledAll();
     close(ledger, hrefOffset);
@@ -447,6 +448,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         }
         edits.push_back({begin, end - begin, std::string(m_options.form.linkTextHtml)});
         ledger.scrambled(address);
+        nameScrambled(begin, address, "the text of its mailto: link, which the link text replaces");
         return;
     }
     if (context.link != nullptr) {
@@ -461,6 +463,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     }
     edits.push_back({begin, end - begin, linkFor(entryFor(*accepted, {}))});
     ledger.scrambled(address);
+    nameScrambled(begin, address, "would become a link that opens it when clicked");
     ++scrambled;
 }
 
@@ -514,8 +517,15 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
 void PageWalk::leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
                      std::string_view why)
 {
-    findings.push_back({offset, address + ": " + std::string(why)});
+    findings.push_back({offset, address, std::string(why)});
     ledger.explained(address);
+}
+
+void PageWalk::nameScrambled(std::size_t offset, const std::string& address, std::string_view what)
+{
+    if (m_options.nameScrambled) {
+        findings.push_back({offset, address, std::string(what), true});
+    }
 }
 
 // Addresses at the domains the site keeps (and their subdomains) stay as they are, unreported.
@@ -544,7 +554,7 @@ bool PageWalk::keep(AddressLedger& ledger, const std::string& address)
 void PageWalk::close(const AddressLedger& ledger, std::size_t offset)
 {
     for (const std::string& address : ledger.unexplained()) {
-        findings.push_back({offset, address + ": left in plain text"});
+        findings.push_back({offset, address, "left in plain text"});
     }
     left += ledger.size();
     found += ledger.found();

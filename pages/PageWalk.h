@@ -127,6 +127,7 @@ private:
                     std::string_view where);
     void leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
                std::string_view why);
+    void nameScrambled(std::size_t offset, const std::string& address, std::string_view what);
     bool keep(AddressLedger& ledger, const std::string& address);
     void close(const AddressLedger& ledger, std::size_t offset);
     std::size_t entryFor(const std::string& latin1, std::string_view headerFields);

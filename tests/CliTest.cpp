@@ -193,6 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"StandardInputAndAnotherPage",
                        {"--pages", "-", "page.html"},
                        "--pages - reads one page from standard input, and takes no other path"},
+        UsageErrorCase{"CheckWithoutPages", {"--check", "a@example.com"}, "--check needs --pages"},
+        UsageErrorCase{
+            "JsonWithoutCheck", {"--pages", "--json", "page.html"}, "--json needs --check"},
+        UsageErrorCase{"CheckInPlace",
+                       {"--pages", "--check", "--in-place", "public"},
+                       "--check changes nothing and writes no file; leave out --in-place and "
+                       "--output"},
         UsageErrorCase{"KeepDomainWithoutPages",
                        {"--keep-domain", "example.org", "a@example.com"},
                        "--keep-domain needs --pages"},
@@ -716,6 +723,62 @@ TEST_F(CliPageModeTest, StandardInputIsOnePageForStandardOutput)
     EXPECT_EQ(toFile.exitStatus, 0);
     EXPECT_EQ(toFile.standardOutput, "");
     EXPECT_EQ(readFile(target), "<p>none</p>");
+}
+
+// The audit names every address in plain text, the ones the page mode would scramble too, and
+// changes nothing; after the page mode has run, it finds none.
+TEST_F(CliPageModeTest, CheckNamesEveryExposedAddressAndWritesNothing)
+{
+    const auto site = directory / "public";
+    std::filesystem::create_directories(site / "about");
+    const std::string page = "<p>Write to jane@example.org</p>\n<!-- old@example.com -->\n"
+                             "<a href=\"mailto:bob@example.net\">Bob</a></body>";
+    writeFile(site / "about" / "index.html", page);
+    writeFile(site / "index.html", "<p>Nothing here.</p>");
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(site / "about" / "index.html", past);
+    const std::string file = (site / "about" / "index.html").string();
+
+    const ProcessResult check = runCli({"--pages", "--check", site.string()});
+    EXPECT_EQ(check.exitStatus, 1);
+    EXPECT_EQ(check.standardOutput, "");
+    EXPECT_EQ(check.standardError,
+              "quillmoor-cli: " + file +
+                  ":1:13: jane@example.org: would become a link that opens it when clicked\n"
+                  "quillmoor-cli: " +
+                  file +
+                  ":2:6: old@example.com: in a comment, where it cannot be scrambled; left as "
+                  "it was\n"
+                  "quillmoor-cli: " +
+                  file +
+                  ":3:9: bob@example.net: a mailto: link that would open it when clicked\n"
+                  "quillmoor-cli: 2 pages read; 3 addresses stand in plain text\n");
+    EXPECT_EQ(readFile(site / "about" / "index.html"), page);
+    EXPECT_EQ(modified(site / "about" / "index.html"), past);
+
+    const ProcessResult json = runCli({"--pages", "--check", "--json", site.string()});
+    EXPECT_EQ(json.exitStatus, 1);
+    EXPECT_EQ(json.standardOutput,
+              "{\"file\":\"" + file +
+                  "\",\"line\":1,\"column\":13,\"address\":\"jane@example.org\",\"action\":"
+                  "\"scramble\",\"why\":\"would become a link that opens it when clicked\"}\n"
+                  "{\"file\":\"" +
+                  file +
+                  "\",\"line\":2,\"column\":6,\"address\":\"old@example.com\",\"action\":"
+                  "\"leave\",\"why\":\"in a comment, where it cannot be scrambled; left as it "
+                  "was\"}\n"
+                  "{\"file\":\"" +
+                  file +
+                  "\",\"line\":3,\"column\":9,\"address\":\"bob@example.net\",\"action\":"
+                  "\"scramble\",\"why\":\"a mailto: link that would open it when clicked\"}\n");
+    EXPECT_EQ(json.standardError, "quillmoor-cli: 2 pages read; 3 addresses stand in plain text\n");
+
+    writeFile(site / "about" / "index.html", "<p>Write to jane@example.org</p>");
+    runCli({"--pages", "--in-place", site.string()});
+    const ProcessResult after = runCli({"--pages", "--check", site.string()});
+    EXPECT_EQ(after.exitStatus, 0);
+    EXPECT_EQ(after.standardError,
+              "quillmoor-cli: 2 pages read; 0 addresses stand in plain text\n");
 }
 
 TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)

@@ -103,7 +103,7 @@ TEST_P(PageRewriterTest, RewritesOnlyTheAddressesAndKeepsEveryOtherByte)
     EXPECT_EQ(withoutScriptBlock(result.text), GetParam().rewritten);
     EXPECT_EQ(scriptAddresses(result.text), GetParam().addresses);
     EXPECT_EQ(result.left, 0u);
-    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message;
+    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message();
     EXPECT_EQ(result.changed, result.text != GetParam().page);
 }
 
@@ -250,7 +250,7 @@ TEST_P(PageRewriterLeftTest, ReportsWhatItLeaves)
 {
     const PageRewrite result = rewrite(GetParam().page);
     ASSERT_EQ(result.findings.size(), 1u);
-    EXPECT_EQ(result.findings.front().message, GetParam().message);
+    EXPECT_EQ(result.findings.front().message(), GetParam().message);
     EXPECT_TRUE(std::string_view(GetParam().page)
                     .substr(result.findings.front().offset)
                     .starts_with(GetParam().at))
@@ -326,8 +326,8 @@ TEST(PageRewriterTest, TextOfALinkLeftAsItWasIsNamedAsSuch)
                              "ben+debian<span>&#64;</span>example<span>&#46;</span>org</a>";
     const PageRewrite result = rewrite(page);
     ASSERT_EQ(result.findings.size(), 2u);
-    EXPECT_TRUE(result.findings[0].message.starts_with("ben+debian@example.org: refused: "));
-    EXPECT_EQ(result.findings[1].message,
+    EXPECT_TRUE(result.findings[0].message().starts_with("ben+debian@example.org: refused: "));
+    EXPECT_EQ(result.findings[1].message(),
               "ben+debian@example.org: shown by its mailto: link, which is left as it was");
     EXPECT_EQ(result.findings[1].offset, page.find(">ben") + 1);
     EXPECT_EQ(result.left, 2u);
@@ -343,7 +343,7 @@ TEST(PageRewriterTest, LinkWithSeveralRecipientsIsLeftAndEachNamed)
 {
     const PageRewrite result = rewrite("<a href=\"mailto:a@example.com,b@example.com\">us</a>");
     ASSERT_EQ(result.findings.size(), 2u);
-    EXPECT_EQ(result.findings[1].message,
+    EXPECT_EQ(result.findings[1].message(),
               "b@example.com: a mailto: link with 2 recipients; left as it was");
     EXPECT_EQ(result.left, 2u);
     EXPECT_FALSE(result.changed);
@@ -357,7 +357,7 @@ TEST(PageRewriterTest, PageThatDefinesUnScrambleIsLeftAsItWas)
     EXPECT_FALSE(result.changed);
     EXPECT_EQ(result.left, 1u);
     ASSERT_FALSE(result.findings.empty());
-    EXPECT_EQ(result.findings.back().message,
+    EXPECT_EQ(result.findings.back().message(),
               "a script here defines unScramble already; the page is left as it was");
     EXPECT_EQ(result.findings.back().offset, page.find("function"));
 }
@@ -395,7 +395,7 @@ TEST(PageRewriterTest, KeptDomainsStayAsTheyAre)
               std::string::npos);
     EXPECT_EQ(result.kept, 6u);
     EXPECT_EQ(result.left, 0u);
-    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message;
+    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message();
 }
 
 // The parser reads the page's bytes as windows-1252, as a browser does: each address is found
@@ -407,7 +407,7 @@ TEST(PageRewriterTest, Windows1252AddressesAreFoundOnceWhereTheyStand)
                              "bob@example.com\xBB \xE9mile@example.fr</p></body>";
     const PageRewrite result = rewrite(page);
     ASSERT_EQ(result.findings.size(), 2u);
-    EXPECT_EQ(result.findings[0].message,
+    EXPECT_EQ(result.findings[0].message(),
               "jane+news@example.org: refused: outside double quotes only the letters A to Z, "
               "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand");
     EXPECT_EQ(result.findings[0].offset, page.find("jane"));
@@ -437,7 +437,7 @@ TEST_P(PageRewriterNotHtmlTest, IsLeftAsItWas)
     EXPECT_FALSE(result.changed);
     EXPECT_EQ(result.text, GetParam().bytes);
     ASSERT_EQ(result.findings.size(), 1u);
-    EXPECT_EQ(result.findings.front().message,
+    EXPECT_EQ(result.findings.front().message(),
               "not an HTML page: " + GetParam().reason + "; left as it was");
 }
 
@@ -464,7 +464,7 @@ TEST(PageRewriterTest, UnsupportedEncodingIsReportedAndLeft)
     EXPECT_EQ(result.text, page);
     EXPECT_EQ(result.left, 1u);
     ASSERT_FALSE(result.findings.empty());
-    EXPECT_NE(result.findings.front().message.find("neither UTF-8 nor windows-1252"),
+    EXPECT_NE(result.findings.front().message().find("neither UTF-8 nor windows-1252"),
               std::string::npos);
 }
 
