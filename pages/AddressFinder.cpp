@@ -139,11 +139,6 @@ std::size_t quotedLocalPartStart(std::string_view text, std::size_t closingQuote
     return std::string_view::npos;
 }
 
-int hexValue(char c)
-{
-    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-}
-
 } // namespace
 
 std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes)
@@ -217,22 +212,7 @@ bool mayHoldAnAddressInText(std::string_view text)
 std::string addressAt(std::string_view text, const AddressSpan& span)
 {
     const std::string_view address = text.substr(span.offset, span.length);
-    if (!span.percentEncoded) {
-        return std::string(address);
-    }
-    std::string decoded;
-    for (std::size_t i = 0; i < address.size(); ++i) {
-        if (address[i] == '%' && i + 2 < address.size() &&
-            std::isxdigit(static_cast<unsigned char>(address[i + 1])) != 0 &&
-            std::isxdigit(static_cast<unsigned char>(address[i + 2])) != 0) {
-            decoded.push_back(
-                static_cast<char>(hexValue(address[i + 1]) * 16 + hexValue(address[i + 2])));
-            i += 2;
-        } else {
-            decoded.push_back(address[i]);
-        }
-    }
-    return decoded;
+    return span.percentEncoded ? percentDecoded(address) : std::string(address);
 }
 
 } // namespace quillmoor::pages

@@ -64,6 +64,11 @@ bool isHex(char c)
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
 
+int hexDigit(char c)
+{
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
+
 bool isDecimal(char c)
 {
     return c >= '0' && c <= '9';
@@ -176,6 +181,22 @@ DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding)
         position += length;
     }
     decoded.sourceOffset.push_back(raw.size());
+    return decoded;
+}
+
+std::string percentDecoded(std::string_view text)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
+            decoded.push_back(
+                static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2])));
+            i += 2;
+        } else {
+            decoded.push_back(text[i]);
+        }
+    }
     return decoded;
 }
 

@@ -34,6 +34,10 @@ struct DecodedText
 
 DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding);
 
+// Text of a URL as its bytes: "%40" is an "@", "%C3%A4" an "ä" in UTF-8; a "%" that starts no
+// such pair stays as it is.
+std::string percentDecoded(std::string_view text);
+
 // Text in another encoding as UTF-8: originalOffset[i] is where the character that byte i belongs
 // to starts in the original, and originalOffset[text.size()] is the original's length.
 struct TranscodedText

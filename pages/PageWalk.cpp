@@ -32,29 +32,6 @@ bool isFalseAddressesComment(const GumboNode* node)
            std::string_view(node->v.text.text).starts_with(FalseAddressesHeading);
 }
 
-int hexValue(char c)
-{
-    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-}
-
-// A mailto: URL's recipient as its bytes: "%22" is a double quote, "%C3%A4" an "ä" in UTF-8.
-std::string percentDecoded(std::string_view text)
-{
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() &&
-            std::isxdigit(static_cast<unsigned char>(text[i + 1])) != 0 &&
-            std::isxdigit(static_cast<unsigned char>(text[i + 2])) != 0) {
-            decoded.push_back(
-                static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            decoded.push_back(text[i]);
-        }
-    }
-    return decoded;
-}
-
 // Elements whose text a link cannot be put into.
 std::optional<std::string_view> rawTextPlace(GumboTag tag)
 {
