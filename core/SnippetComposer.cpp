@@ -23,9 +23,11 @@ constexpr std::string_view ClickHandlerStart = " onClick=\"javascript:unScramble
 // HTML5 as validators read it: attribute names in lower case, no language attribute.
 constexpr std::string_view Html5ClickHandlerStart = " onclick=\"javascript:unScramble(";
 constexpr std::string_view Html5ScriptStart = "<script>\r\n";
-constexpr std::string_view UnscrambleStart = "<!--\r\n"
-                                             "function unScramble(num) {\r\n"
-                                             "\tvar usernames = new Array(\r\n";
+// The script's function up to its arrays, cut where --reveal adds a parameter.
+constexpr std::string_view UnscrambleSignature = "<!--\r\n"
+                                                 "function unScramble(num";
+constexpr std::string_view UnscrambleBody = ") {\r\n"
+                                            "\tvar usernames = new Array(\r\n";
 constexpr std::string_view ClickHandlerEnd = ");return false;\"";
 constexpr std::string_view LinkTextStart = ">";
 constexpr std::string_view LinkClose = "</a>";
@@ -42,23 +44,7 @@ constexpr std::string_view OldBrowserScript =
     "</script>\r\n";
 constexpr std::string_view SnippetScriptStart = "<script language=\"JavaScript1.1\">\r\n";
 constexpr std::string_view DomainsStart = ");\r\nvar domains = new Array(\r\n";
-constexpr std::string_view Unscramble = ");\r\n"
-                                        "\r\n"
-                                        "num = num ? num : 0;\r\n"
-                                        "\r\n"
-                                        "var username = unescape(usernames[num]);\r\n"
-                                        "var domain = unescape(domains[num]);\r\n"
-                                        "var email = username+\"@\"+domain;\r\n"
-                                        "\r\n"
-                                        "document.location.href=\"mailto:\"+email";
-constexpr std::string_view ScriptEnd = ";\r\n\r\n}\r\n//-->\r\n</script>\r\n";
-// With Reveal::OnClick, the links pass themselves, and unScramble puts the address in the link's
-// text: the address as typed, without its header fields, the percent-encoding of its special
-// characters undone.
-constexpr std::string_view RevealArgument = ",this";
-constexpr std::string_view RevealingUnscrambleStart = "<!--\r\n"
-                                                      "function unScramble(num, link) {\r\n"
-                                                      "\tvar usernames = new Array(\r\n";
+// After the arrays, cut before the navigation, where --reveal sets the link's text.
 constexpr std::string_view UnscrambleBeforeNavigation =
     ");\r\n"
     "\r\n"
@@ -68,13 +54,17 @@ constexpr std::string_view UnscrambleBeforeNavigation =
     "var domain = unescape(domains[num]);\r\n"
     "var email = username+\"@\"+domain;\r\n"
     "\r\n";
+constexpr std::string_view Navigation = "document.location.href=\"mailto:\"+email";
+constexpr std::string_view ScriptEnd = ";\r\n\r\n}\r\n//-->\r\n</script>\r\n";
+// With Reveal::OnClick, the links pass themselves, and unScramble puts the address in the link's
+// text: the address as typed, without its header fields, the percent-encoding of its special
+// characters undone.
+constexpr std::string_view RevealArgument = ",this";
+constexpr std::string_view RevealParameter = ", link";
 constexpr std::string_view RevealInLink =
     "if (link) {\r\n"
     "\tlink.textContent = decodeURIComponent(email.split(\"?\")[0]);\r\n"
     "}\r\n";
-constexpr std::string_view Navigation = "document.location.href=\"mailto:\"+email";
-static_assert(Unscramble.starts_with(UnscrambleBeforeNavigation) &&
-              Unscramble.substr(UnscrambleBeforeNavigation.size()) == Navigation);
 constexpr std::string_view ElementStart = "\t\"";
 constexpr std::string_view ElementEnd = "\",\r\n";
 constexpr std::string_view LastElementEnd = "\"\r\n";
@@ -176,17 +166,19 @@ void writeScriptsFor(TextSink& sink, std::span<const Entry> entries, Markup mark
     sink.append(ScriptComment);
     sink.append(OldBrowserScript);
     sink.append(markup == Markup::Snippet ? SnippetScriptStart : Html5ScriptStart);
-    sink.append(reveal == Reveal::OnClick ? RevealingUnscrambleStart : UnscrambleStart);
+    sink.append(UnscrambleSignature);
+    if (reveal == Reveal::OnClick) {
+        sink.append(RevealParameter);
+    }
+    sink.append(UnscrambleBody);
     writeArrayElements(sink, entries, Half::LocalPart);
     sink.append(DomainsStart);
     writeArrayElements(sink, entries, Half::Domain);
+    sink.append(UnscrambleBeforeNavigation);
     if (reveal == Reveal::OnClick) {
-        sink.append(UnscrambleBeforeNavigation);
         sink.append(RevealInLink);
-        sink.append(Navigation);
-    } else {
-        sink.append(Unscramble);
     }
+    sink.append(Navigation);
     sink.append(ScriptEnd);
 }
 
