@@ -34,18 +34,31 @@ struct ValuedOption
 {
     std::string_view longName;
     char shortName = 0;
-    std::optional<std::string> CommandLine::*field;
+    // Where its value goes: in place of an earlier one, or beside the others.
+    void (*store)(CommandLine&, std::string value);
 };
 
-constexpr std::array<ValuedOption, 8> ValuedOptions = {{
-    {"--output", 'o', &CommandLine::outputPath},
-    {"--jobs", 'j', &CommandLine::jobs},
-    {"--fallback", 0, &CommandLine::fallback},
-    {"--link-text", 0, &CommandLine::linkText},
-    {"--nonce", 0, &CommandLine::nonce},
-    {"--decoder-url", 0, &CommandLine::decoderUrl},
-    {"--write-decoder", 0, &CommandLine::writeDecoderPath},
-    {"--rules", 0, &CommandLine::rules},
+template <std::optional<std::string> CommandLine::*Field>
+void setValue(CommandLine& commandLine, std::string value)
+{
+    commandLine.*Field = std::move(value);
+}
+
+void addKeptDomain(CommandLine& commandLine, std::string value)
+{
+    commandLine.keptDomains.push_back(std::move(value));
+}
+
+constexpr std::array<ValuedOption, 9> ValuedOptions = {{
+    {"--output", 'o', &setValue<&CommandLine::outputPath>},
+    {"--jobs", 'j', &setValue<&CommandLine::jobs>},
+    {"--fallback", 0, &setValue<&CommandLine::fallback>},
+    {"--link-text", 0, &setValue<&CommandLine::linkText>},
+    {"--nonce", 0, &setValue<&CommandLine::nonce>},
+    {"--decoder-url", 0, &setValue<&CommandLine::decoderUrl>},
+    {"--write-decoder", 0, &setValue<&CommandLine::writeDecoderPath>},
+    {"--rules", 0, &setValue<&CommandLine::rules>},
+    {"--keep-domain", 0, &addKeptDomain},
 }};
 
 bool names(const ValuedOption& option, const std::string& argument)
@@ -66,9 +79,6 @@ std::string missingValue(const ValuedOption& option, const std::string& argument
     }
     return "option '" + std::string(option.longName) + "' requires an argument";
 }
-
-// Given once for each domain, so it is no ValuedOption.
-constexpr std::string_view KeepDomain = "--keep-domain";
 
 // Options that only page mode or only address mode knows.
 std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
@@ -256,17 +266,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             } else {
                 value = argument->substr(2);
             }
-            commandLine.*(valued->field) = value;
-        } else if (*argument == KeepDomain ||
-                   argument->starts_with(std::string(KeepDomain) + "=")) {
-            if (*argument == KeepDomain) {
-                if (std::next(argument) == arguments.end()) {
-                    return usageError("option '--keep-domain' requires an argument");
-                }
-                commandLine.keptDomains.push_back(*++argument);
-            } else {
-                commandLine.keptDomains.push_back(argument->substr(KeepDomain.size() + 1));
-            }
+            valued->store(commandLine, std::move(value));
         } else if (*argument == "--") {
             optionsEnded = true;
         } else if (*argument == "--false-addresses") {
