@@ -13,7 +13,6 @@
 #include "StringSink.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -89,43 +88,6 @@ std::string applied(std::string_view page, std::vector<PageEdit> edits)
     return text;
 }
 
-// Files that carry an HTML name but hold something else: a browser would not show them as a
-// page, and rewriting them could only do harm.
-std::optional<std::string> notHtml(std::string_view page)
-{
-    struct Signature
-    {
-        std::string_view start;
-        std::string_view what;
-    };
-    constexpr std::array<Signature, 11> Signatures = {{
-        {"\x89PNG\r\n\x1A\n", "a PNG image"},
-        {"GIF87a", "a GIF image"},
-        {"GIF89a", "a GIF image"},
-        {"\xFF\xD8\xFF", "a JPEG image"},
-        {"%PDF-", "a PDF document"},
-        {"PK\x03\x04", "a ZIP archive"},
-        {"\x1F\x8B", "gzip-compressed data"},
-        {"BZh", "bzip2-compressed data"},
-        {"\xFD"
-         "7zXZ",
-         "xz-compressed data"},
-        {"\x7F"
-         "ELF",
-         "a program"},
-        {"RIFF", "a RIFF file (WebP, WAV, AVI)"},
-    }};
-    for (const Signature& signature : Signatures) {
-        if (page.starts_with(signature.start)) {
-            return "it starts as " + std::string(signature.what) + " does";
-        }
-    }
-    if (page.find('\0') != std::string_view::npos) {
-        return std::string("it holds NUL bytes");
-    }
-    return std::nullopt;
-}
-
 // Where the page as a whole is left as it was, what would have been scrambled stays too.
 std::vector<PageFinding> leftWhole(std::vector<PageFinding> findings, std::string_view why)
 {
@@ -151,7 +113,7 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         const HtmlDocument tree(page);
         return rewriteParsed(page, tree.root(), page, PageEncoding::Unsupported, nullptr);
     }
-    if (const auto reason = notHtml(page)) {
+    if (const auto reason = whyNoPage(page)) {
         PageRewrite rewrite;
         rewrite.text = page;
         rewrite.notHtml = true;

@@ -3,8 +3,10 @@
 
 #include "PageScan.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace quillmoor::pages {
 namespace {
@@ -59,36 +61,48 @@ bool percentMatters(std::string_view text)
     return text.starts_with("40") || text.starts_with("4&") || text.starts_with("&");
 }
 
-bool startsAsNoPage(std::string_view page)
+} // namespace
+
+std::optional<std::string> whyNoPage(std::string_view page)
 {
-    constexpr std::string_view Signatures[] = {"\x89PNG",
-                                               "GIF8",
-                                               "\xFF\xD8\xFF",
-                                               "%PDF-",
-                                               "PK\x03\x04",
-                                               "\x1F\x8B",
-                                               "BZh",
-                                               "\xFD"
-                                               "7zXZ",
-                                               "\x7F"
-                                               "ELF",
-                                               "RIFF",
-                                               "\xFF\xFE",
-                                               "\xFE\xFF"};
-    for (const std::string_view signature : Signatures) {
-        if (page.starts_with(signature)) {
-            return true;
+    struct Signature
+    {
+        std::string_view start;
+        std::string_view what;
+    };
+    constexpr std::array<Signature, 11> Signatures = {{
+        {"\x89PNG\r\n\x1A\n", "a PNG image"},
+        {"GIF87a", "a GIF image"},
+        {"GIF89a", "a GIF image"},
+        {"\xFF\xD8\xFF", "a JPEG image"},
+        {"%PDF-", "a PDF document"},
+        {"PK\x03\x04", "a ZIP archive"},
+        {"\x1F\x8B", "gzip-compressed data"},
+        {"BZh", "bzip2-compressed data"},
+        {"\xFD"
+         "7zXZ",
+         "xz-compressed data"},
+        {"\x7F"
+         "ELF",
+         "a program"},
+        {"RIFF", "a RIFF file (WebP, WAV, AVI)"},
+    }};
+    for (const Signature& signature : Signatures) {
+        if (page.starts_with(signature.start)) {
+            return "it starts as " + std::string(signature.what) + " does";
         }
     }
-    return false;
+    if (page.find('\0') != std::string_view::npos) {
+        return std::string("it holds NUL bytes");
+    }
+    return std::nullopt;
 }
-
-} // namespace
 
 bool mayHoldAnAddress(std::string_view page)
 {
-    if (startsAsNoPage(page) || std::memchr(page.data(), '@', page.size()) != nullptr ||
-        std::memchr(page.data(), '\0', page.size()) != nullptr) {
+    // A page in UTF-16 is named for its encoding, and one that is no page for what it is.
+    const bool utf16 = page.starts_with("\xFF\xFE") || page.starts_with("\xFE\xFF");
+    if (utf16 || whyNoPage(page) || std::memchr(page.data(), '@', page.size()) != nullptr) {
         return true;
     }
     for (std::size_t at = page.find_first_of("&%"); at != std::string_view::npos;

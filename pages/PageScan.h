@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillmoor::pages {
@@ -14,5 +16,10 @@ namespace quillmoor::pages {
 // mark. Where it says false, rewriting the page finds nothing and changes nothing, so most pages
 // of a site need no parse at all. It reads each byte once.
 bool mayHoldAnAddress(std::string_view page);
+
+// Why bytes that carry an HTML name are no page: they start as an image, an archive or a program
+// does, or hold NUL bytes. Nothing for a page. A browser would not show them as one, and
+// rewriting them could only do harm.
+std::optional<std::string> whyNoPage(std::string_view page);
 
 } // namespace quillmoor::pages
