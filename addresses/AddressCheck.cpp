@@ -8,12 +8,6 @@
 #include "Latin1Text.h"
 
 namespace quillmoor {
-namespace {
-
-constexpr std::size_t LongestRfcAddress = 254;
-constexpr std::size_t LongestRfcLocalPart = 64;
-
-} // namespace
 
 std::size_t domainAtSign(std::string_view address)
 {

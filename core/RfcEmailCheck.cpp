@@ -8,8 +8,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr std::size_t LongestAddress = 254;
-constexpr std::size_t LongestLocalPart = 64;
 constexpr std::size_t LongestLabel = 63;
 
 bool isLetter(char c)
@@ -103,7 +101,7 @@ bool isTopLevel(std::string_view label)
 
 EmailFault FindRfcEmailFault(std::string_view address)
 {
-    if (address.size() > LongestAddress) {
+    if (address.size() > LongestRfcAddress) {
         return EmailFault::AddressTooLong;
     }
     const std::size_t at = atSignPosition(address);
@@ -114,7 +112,7 @@ EmailFault FindRfcEmailFault(std::string_view address)
     }
     const std::string_view localPart = address.substr(0, at);
     const std::string_view domain = address.substr(at + 1);
-    if (localPart.size() > LongestLocalPart) {
+    if (localPart.size() > LongestRfcLocalPart) {
         return EmailFault::LocalPartTooLong;
     }
     if (!isDotAtom(localPart) && !isQuotedString(localPart)) {

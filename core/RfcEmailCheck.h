@@ -5,6 +5,7 @@
 
 #include "EmailCheck.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace quillmoor {
@@ -16,6 +17,10 @@ namespace quillmoor {
 // characters before the "@" and 254 in all. The domain must be ASCII already: an international
 // one is converted to its "xn--" form first. Gives the first rule broken, or None.
 EmailFault FindRfcEmailFault(std::string_view address);
+
+// The standards' limits, in octets of the address as mail carries it.
+inline constexpr std::size_t LongestRfcAddress = 254;
+inline constexpr std::size_t LongestRfcLocalPart = 64;
 
 // Which rules an address is checked by: the window's (CheckEmail), or the Internet standards'.
 enum class AddressRules { Window, Rfc };
