@@ -32,6 +32,19 @@ bool isFalseAddressesComment(const GumboNode* node)
            std::string_view(node->v.text.text).starts_with(FalseAddressesHeading);
 }
 
+// The href of a link that opens a mail, if the element is one.
+const GumboAttribute* mailtoHrefOf(const GumboElement& element)
+{
+    if (element.tag != GUMBO_TAG_A) {
+        return nullptr;
+    }
+    const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
+    return href != nullptr &&
+                   asciiLowercase(trimmedHtmlSpace(href->value)).starts_with(MailtoScheme)
+               ? href
+               : nullptr;
+}
+
 // Elements whose text a link cannot be put into.
 std::optional<std::string_view> rawTextPlace(GumboTag tag)
 {
@@ -176,7 +189,9 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
 void PageWalk::element(const GumboNode* node, const WalkContext& context)
 {
     const GumboElement& element = node->v.element;
-    attributes(element, context);
+    // Code is an example: even its mailto: links stay as they are.
+    const GumboAttribute* mailto = context.inCode ? nullptr : mailtoHrefOf(element);
+    attributes(element, mailto, context);
     if (const auto place = rawTextPlace(element.tag)) {
         // Its text is no part of the text around it, which runs on past it.
         noteRunElement(node);
@@ -189,10 +204,8 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
         children.link = node;
         children.linkAddress.reset();
         children.linkLeft = false;
-        const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
-        if (href != nullptr && !context.inCode &&
-            asciiLowercase(trimmedHtmlSpace(href->value)).starts_with(MailtoScheme)) {
-            mailtoLink(element, *href, children);
+        if (mailto != nullptr) {
+            mailtoLink(element, *mailto, children);
         }
     }
     children.inCode = children.inCode || holdsCode(element.tag);
@@ -210,19 +223,14 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
     }
 }
 
-void PageWalk::attributes(const GumboElement& element, const WalkContext& context)
+void PageWalk::attributes(const GumboElement& element, const GumboAttribute* mailto,
+                          const WalkContext& context)
 {
     for (const GumboAttribute* attribute : attributesOf(element)) {
         if (std::string_view(attribute->name) == "data-quillmoor-local") {
             hasDataLinks = true;
         }
-        if (!mayHoldAnAddressInText(attribute->value)) {
-            continue;
-        }
-        const bool isMailtoHref =
-            element.tag == GUMBO_TAG_A && std::string_view(attribute->name) == "href" &&
-            asciiLowercase(trimmedHtmlSpace(attribute->value)).starts_with(MailtoScheme);
-        if (isMailtoHref && !context.inCode) {
+        if (attribute == mailto || !mayHoldAnAddressInText(attribute->value)) {
             continue;
         }
         std::string where = "in the attribute ";

@@ -114,7 +114,9 @@ private:
 
     void visit(const GumboNode* node, const WalkContext& context);
     void element(const GumboNode* node, const WalkContext& context);
-    void attributes(const GumboElement& element, const WalkContext& context);
+    // Every attribute but mailto, which mailtoLink() takes.
+    void attributes(const GumboElement& element, const GumboAttribute* mailto,
+                    const WalkContext& context);
     void rawText(const GumboNode* node, std::string_view place, const WalkContext& context);
     void mailtoLink(const GumboElement& element, const GumboAttribute& href, WalkContext& children);
     void noteRunElement(const GumboNode* node);
