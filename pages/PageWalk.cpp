@@ -403,6 +403,9 @@ void PageWalk::flushRun()
     }
     m_runPieces.clear();
     m_runElements.clear();
+    m_runByStart.clear();
+    m_runByEnd.clear();
+    m_runOrdered = false;
 }
 
 void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLedger& ledger)
@@ -454,27 +457,60 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
 
 // A link can take the place of an address split by markup where all its pieces stand in the same
 // place (the same link, or none) and every element within it is presentational, whole, and
-// nobody's target: nothing else then goes with it.
+// nobody's target: nothing else then goes with it. Only the elements whose tags lie within the
+// address are looked at, found in the run's elements ordered by their start tags and by their end
+// tags, so that a run of many split addresses is not read again for each.
 bool PageWalk::canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_t begin,
-                       std::size_t end) const
+                       std::size_t end)
 {
     for (std::size_t k = firstPiece + 1; k <= lastPiece; ++k) {
         if (!m_runPieces[k].context.sameAs(m_runPieces[firstPiece].context)) {
             return false;
         }
     }
-    for (const RunElement& element : m_runElements) {
+    orderRunElements();
+    const auto joinable = [&](std::size_t index) {
+        const RunElement& element = m_runElements[index];
         const bool startInside = element.start >= begin && element.startEnd <= end;
         const bool endInside =
             element.end != std::string::npos && element.end >= begin && element.endEnd <= end;
-        if (!startInside && !endInside) {
-            continue;
+        return element.removable && startInside && (element.isVoid || endInside);
+    };
+    const auto within = [&](const std::vector<std::size_t>& order, std::size_t RunElement::*tag) {
+        auto at = std::lower_bound(order.begin(), order.end(), begin,
+                                   [&](std::size_t index, std::size_t offset) {
+                                       return m_runElements[index].*tag < offset;
+                                   });
+        for (; at != order.end() && m_runElements[*at].*tag < end; ++at) {
+            if (!joinable(*at)) {
+                return false;
+            }
         }
-        if (!element.removable || !startInside || (!element.isVoid && !endInside)) {
-            return false;
+        return true;
+    };
+    return within(m_runByStart, &RunElement::start) && within(m_runByEnd, &RunElement::end);
+}
+
+void PageWalk::orderRunElements()
+{
+    if (m_runOrdered) {
+        return;
+    }
+    for (std::size_t index = 0; index < m_runElements.size(); ++index) {
+        m_runByStart.push_back(index);
+        if (m_runElements[index].end != std::string::npos) {
+            m_runByEnd.push_back(index);
         }
     }
-    return true;
+    // Mostly in order already; the parser may move an element away from where it stands.
+    const auto by = [&](std::size_t RunElement::*tag) {
+        return [this, tag](std::size_t a, std::size_t b) {
+            return m_runElements[a].*tag < m_runElements[b].*tag;
+        };
+    };
+    std::sort(m_runByStart.begin(), m_runByStart.end(), by(&RunElement::start));
+    std::sort(m_runByEnd.begin(), m_runByEnd.end(), by(&RunElement::end));
+    m_runOrdered = true;
 }
 
 void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,

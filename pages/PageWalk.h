@@ -123,8 +123,8 @@ private:
     void flushRun();
     RunText decodeRun() const;
     void runAddress(const RunText& run, const AddressSpan& span, AddressLedger& ledger);
-    bool canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_t begin,
-                 std::size_t end) const;
+    bool canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_t begin, std::size_t end);
+    void orderRunElements();
     void leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
                     std::string_view where);
     void leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
@@ -143,6 +143,11 @@ private:
     std::map<std::pair<std::string, std::string>, std::size_t> m_entryIndex;
     std::vector<RunPiece> m_runPieces;
     std::vector<RunElement> m_runElements;
+    // The run's elements by their start tags and by their end tags, made on the first address
+    // split by markup in the run.
+    std::vector<std::size_t> m_runByStart;
+    std::vector<std::size_t> m_runByEnd;
+    bool m_runOrdered = false;
 };
 
 } // namespace quillmoor::pages
