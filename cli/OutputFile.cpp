@@ -146,17 +146,18 @@ bool OutputFile::commit()
     return false;
 }
 
-bool replaceFile(const std::string& path, std::string_view text, std::string& failure)
+std::optional<nlink_t> replaceFile(const std::string& path, std::string_view text,
+                                   std::string& failure)
 {
     std::optional<OutputFile> file = OutputFile::create(path, failure);
     if (!file) {
-        return false;
+        return std::nullopt;
     }
     if (!writeAll(file->descriptor(), text) || !file->commit()) {
         failure = std::strerror(errno);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return file->otherLinks();
 }
 
 } // namespace quillmoor::cli

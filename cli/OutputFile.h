@@ -48,8 +48,10 @@ private:
     nlink_t m_otherLinks = 0;
 };
 
-// Replaces the file with text (see OutputFile): whole, or not at all. False, with why in words,
-// when the file keeps what it held.
-bool replaceFile(const std::string& path, std::string_view text, std::string& failure);
+// Replaces the file with text (see OutputFile): whole, or not at all. Gives how many other hard
+// links the replaced file had, which keep the old text; nothing, with why in words, when the
+// file keeps what it held.
+std::optional<nlink_t> replaceFile(const std::string& path, std::string_view text,
+                                   std::string& failure);
 
 } // namespace quillmoor::cli

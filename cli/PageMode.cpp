@@ -182,20 +182,14 @@ bool writePage(const fs::path& path, std::string_view text, std::string& report)
 {
     const std::string shownPath = escapeForTerminal(path.string());
     std::string failure;
-    std::optional<OutputFile> file = OutputFile::create(path.string(), failure);
-    if (!file) {
+    const std::optional<nlink_t> otherLinks = replaceFile(path.string(), text, failure);
+    if (!otherLinks) {
         report += diagnosticLine("cannot write " + shownPath + ", left as it was: " + failure);
         return false;
     }
-    if (!writeAll(file->descriptor(), text) || !file->commit()) {
-        const int error = errno;
-        report += diagnosticLine("cannot write " + shownPath +
-                                 ", left as it was: " + std::strerror(error));
-        return false;
-    }
-    if (file->otherLinks() > 0) {
+    if (*otherLinks > 0) {
         report += diagnosticLine(shownPath + ": written as a file of its own; its " +
-                                 std::to_string(file->otherLinks()) +
+                                 std::to_string(*otherLinks) +
                                  " other hard links keep the page as it was");
     }
     return true;
