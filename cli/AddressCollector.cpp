@@ -16,10 +16,28 @@
 
 namespace quillmoor::cli {
 
-std::size_t linkTextSeparator(std::string_view typed)
+// A quoted local part may hold an "@" and an "=" of its own: what the rules accept whole is one
+// address, never an address and a text, and the text starts at the first "=" before which the
+// rules accept the address. Where they accept none, the first "=" after the domain's "@" ends the
+// address that is then refused.
+std::size_t linkTextSeparator(std::string_view typed, AddressRules rules)
 {
     const std::size_t at = domainAtSign(typed);
-    return at == std::string_view::npos ? std::string_view::npos : typed.find('=', at);
+    const std::size_t first = at == std::string_view::npos ? at : typed.find('=', at);
+    if (first == std::string_view::npos) {
+        return first;
+    }
+    std::string refusal;
+    if (scriptAddress(typed, rules, refusal)) {
+        return std::string_view::npos;
+    }
+    for (std::size_t equals = first; equals != std::string_view::npos;
+         equals = typed.find('=', equals + 1)) {
+        if (scriptAddress(typed.substr(0, equals), rules, refusal)) {
+            return equals;
+        }
+    }
+    return first;
 }
 
 AddressCollector::AddressCollector(std::size_t expected, AddressRules rules) : m_rules(rules)
@@ -34,7 +52,7 @@ bool AddressCollector::add(std::span<char> typed, std::size_t line)
     }
     ++m_typedCount;
     const std::string_view whole(typed.data(), typed.size());
-    const std::size_t separator = linkTextSeparator(whole);
+    const std::size_t separator = linkTextSeparator(whole, m_rules);
     std::span<char> address = typed;
     std::string_view linkText;
     if (separator != std::string_view::npos) {

@@ -24,7 +24,8 @@ using quillmoor::AddressRules;
 //
 // A typed address may carry its link's text after an "=" behind the domain, as in
 // "jane@example.org=Write to Jane": a domain holds no "=", and the first "@" outside the
-// quotes of a quoted local part marks where the domain starts.
+// quotes of a quoted local part marks where the domain starts. What the rules accept whole is an
+// address without a text.
 class AddressCollector
 {
 public:
@@ -61,6 +62,6 @@ private:
 };
 
 // Where a typed address ends and its link's text starts, or npos where it has none.
-std::size_t linkTextSeparator(std::string_view typed);
+std::size_t linkTextSeparator(std::string_view typed, AddressRules rules);
 
 } // namespace quillmoor::cli

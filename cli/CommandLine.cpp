@@ -219,7 +219,8 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
     }
     if (!commandLine.pages) {
         for (const std::string& address : commandLine.addresses) {
-            const std::size_t separator = linkTextSeparator(address);
+            const std::size_t separator = linkTextSeparator(
+                address, commandLine.rules == "rfc" ? AddressRules::Rfc : AddressRules::Window);
             if (separator != std::string::npos && isBlank(address.substr(separator + 1))) {
                 return "the link text after \"=\" is empty in '" + address +
                        "': a link needs a text that people can see and click";

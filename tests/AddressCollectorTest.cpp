@@ -16,6 +16,7 @@ struct SeparatorCase
     const char* name;
     std::string typed;
     std::size_t separator;
+    AddressRules rules = AddressRules::Window;
 };
 
 class LinkTextSeparatorTest : public ::testing::TestWithParam<SeparatorCase>
@@ -24,18 +25,24 @@ class LinkTextSeparatorTest : public ::testing::TestWithParam<SeparatorCase>
 
 TEST_P(LinkTextSeparatorTest, IsTheFirstEqualsSignAfterTheDomainsAtSign)
 {
-    EXPECT_EQ(linkTextSeparator(GetParam().typed), GetParam().separator);
+    EXPECT_EQ(linkTextSeparator(GetParam().typed, GetParam().rules), GetParam().separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, LinkTextSeparatorTest,
-    ::testing::Values(SeparatorCase{"Plain", "jane@example.org=Jane", 16},
-                      SeparatorCase{"NoText", "jane@example.org", std::string::npos},
-                      SeparatorCase{"EqualsInQuotes", "\"a=b\"@example.com=Text", 17},
-                      SeparatorCase{"EscapedQuoteBeforeAtSign", R"("a\"@b=c"@example.com)",
-                                    std::string::npos},
-                      SeparatorCase{"EscapedQuoteAndText", R"("a\"@b=c"@example.com=Text)", 21},
-                      SeparatorCase{"UnclosedQuote", "\"a@example.com=Text", 14}),
+    ::testing::Values(
+        SeparatorCase{"Plain", "jane@example.org=Jane", 16},
+        SeparatorCase{"NoText", "jane@example.org", std::string::npos},
+        SeparatorCase{"EqualsInQuotes", "\"a=b\"@example.com=Text", 17},
+        SeparatorCase{"EscapedQuoteBeforeAtSign", R"("a\"@b=c"@example.com)", std::string::npos},
+        SeparatorCase{"EscapedQuoteAndText", R"("a\"@b=c"@example.com=Text)", 21},
+        SeparatorCase{"UnclosedQuote", "\"a@example.com=Text", 14},
+        // Valid as they stand under the window's rules, "=" and all.
+        SeparatorCase{"QuotedAtSignAndEqualsSign", R"("x`@"'=*"@b9bRQc.oomN)", std::string::npos},
+        SeparatorCase{"QuotedCommaAndEqualsSign", R"("@,=("$"@Q09.iC)", std::string::npos},
+        SeparatorCase{"QuotedAtSignAndText", R"("x`@"'=*"@b9bRQc.oomN=Text)", 21},
+        SeparatorCase{"StandardsRulesPlusAddressAndText", "jane+news@example.org=News", 21,
+                      AddressRules::Rfc}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
