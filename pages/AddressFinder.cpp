@@ -18,28 +18,38 @@ namespace {
 // The longest local part the standards allow, which bounds the search for a quote's opening.
 constexpr std::size_t LongestLocalPart = 64;
 
+// Characters that show nothing where they stand: the zero-width space, non-joiner and joiner,
+// the word joiner, the zero-width no-break space and the soft hyphen. A browser shows an address
+// holding one as one address, and some harvesters read it so: they belong to the run, so that
+// such an address is found whole.
+bool isInvisible(char32_t c)
+{
+    return c == 0xAD || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF;
+}
+
 // Spaces and punctuation beyond ASCII that text puts around an address: Latin-1's (the no-break
 // space, guillemets, the inverted marks) but its letters, the general punctuation block (curly
-// quotes, dashes, the ellipsis, the word joiners), CJK punctuation and the full-width forms.
+// quotes, dashes, the ellipsis), CJK punctuation and the full-width forms.
 bool isUnicodeSpaceOrPunctuation(char32_t c)
 {
+    if (isInvisible(c)) {
+        return false;
+    }
     if (c >= 0x80 && c <= 0xBF) {
         return c != 0xAA && c != 0xB5 && c != 0xBA;
     }
     return c == 0xD7 || c == 0xF7 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x2BFF) ||
            (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE10 && c <= 0xFE1F) ||
-           (c >= 0xFE30 && c <= 0xFE6F) || c == 0xFEFF || (c >= 0xFF00 && c <= 0xFF0F) ||
+           (c >= 0xFE30 && c <= 0xFE6F) || (c >= 0xFF00 && c <= 0xFF0F) ||
            (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
            (c >= 0xFF5B && c <= 0xFF65);
 }
 
-// What ends the run of an address: spaces, control characters, and punctuation that text puts
-// around an address (brackets, quotes, commas, colons as in "mailto:", slashes of a URL).
-bool endsRun(char32_t c, bool apostrophes)
+// What ends a domain, and a local part read as part of a URL (around a percent-encoded "@"):
+// spaces, control characters, and punctuation that text puts around an address (brackets,
+// quotes, commas, colons as in "mailto:", slashes, and the query's "?", "=" and "&").
+bool endsUrlRun(char32_t c)
 {
-    if (c == '\'' && apostrophes) {
-        return false;
-    }
     if (c >= 0x80) {
         return isUnicodeSpaceOrPunctuation(c);
     }
@@ -48,6 +58,21 @@ bool endsRun(char32_t c, bool apostrophes)
     }
     constexpr std::string_view Delimiters = "<>()[]{},;:\"'`|\\/!?*=&";
     return Delimiters.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// What ends a local part in text, read as widely as the standards allow: every character of
+// RFC 5322's atext ("!#$%&'*+-/=?^_`{|}~" beside letters and digits) and the dot belong to it,
+// so that "a/b@example.net" is found whole and never as "b@example.net".
+bool endsLocalPart(char32_t c)
+{
+    if (c >= 0x80) {
+        return isUnicodeSpaceOrPunctuation(c);
+    }
+    if (c <= 0x20 || c == 0x7F) {
+        return true;
+    }
+    constexpr std::string_view Specials = "<>()[],;:\"\\@";
+    return Specials.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 // The character that starts at offset, and its length; a byte that is not UTF-8 stands alone,
@@ -82,11 +107,6 @@ std::size_t characterBefore(std::string_view text, std::size_t offset, char32_t&
     return start;
 }
 
-bool isSentencePunctuation(char c)
-{
-    return c == '.' || c == '-';
-}
-
 // Image and other file names that look like addresses: no top-level domain is spelt so.
 bool isFileName(std::string_view topLevel)
 {
@@ -117,6 +137,38 @@ bool isPercentAt(std::string_view text, std::size_t offset)
            text[offset + 2] == '0';
 }
 
+// Where a local part's run starts once the apostrophes that open it as a quote ('jane@...') and
+// the invisible characters before it, which belong to no address, are left out.
+std::size_t afterLeadingQuotesAndInvisibles(std::string_view text, std::size_t begin,
+                                            std::size_t sign)
+{
+    while (begin < sign) {
+        char32_t c = 0;
+        const std::size_t length = characterAt(text, begin, c);
+        if (c != '\'' && !isInvisible(c)) {
+            break;
+        }
+        begin += length;
+    }
+    return begin;
+}
+
+// Where a domain's run ends once the sentence's dots, hyphens and closing apostrophes, and
+// invisible characters after it, are left out.
+std::size_t beforeTrailingPunctuation(std::string_view text, std::size_t domainStart,
+                                      std::size_t end)
+{
+    while (end > domainStart) {
+        char32_t c = 0;
+        const std::size_t previous = characterBefore(text, end, c);
+        if (c != '.' && c != '-' && c != '\'' && !isInvisible(c)) {
+            break;
+        }
+        end = previous;
+    }
+    return end;
+}
+
 // A local part in double quotes ends at the quote before the "@": its opening quote, where one
 // stands within reach at the start of a run, begins the address.
 std::size_t quotedLocalPartStart(std::string_view text, std::size_t closingQuote)
@@ -133,7 +185,7 @@ std::size_t quotedLocalPartStart(std::string_view text, std::size_t closingQuote
             if (i > 0) {
                 characterBefore(text, i, before);
             }
-            return i + 1 < closingQuote && endsRun(before, false) ? i : std::string_view::npos;
+            return i + 1 < closingQuote && endsUrlRun(before) ? i : std::string_view::npos;
         }
     }
     return std::string_view::npos;
@@ -141,10 +193,12 @@ std::size_t quotedLocalPartStart(std::string_view text, std::size_t closingQuote
 
 } // namespace
 
-std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes)
+std::vector<AddressSpan> findAddresses(std::string_view text)
 {
     std::vector<AddressSpan> found;
     std::size_t searchFrom = 0;
+    // Where the last domain's run ended: a local part starts after it, never inside it.
+    std::size_t lastRunEnd = 0;
     while (searchFrom < text.size()) {
         const std::size_t sign = text.find_first_of("@%", searchFrom);
         if (sign == std::string_view::npos) {
@@ -157,18 +211,18 @@ std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes)
         }
         const std::size_t signLength = percentEncoded ? 3 : 1;
 
+        // A percent-encoded "@" stands in a URL, whose query's "?", "=" and "&" are no part of
+        // an address.
         std::size_t begin = sign;
-        while (begin > 0) {
+        while (begin > lastRunEnd) {
             char32_t c = 0;
             const std::size_t previous = characterBefore(text, begin, c);
-            if (endsRun(c, apostrophes)) {
+            if (percentEncoded ? endsUrlRun(c) : endsLocalPart(c)) {
                 break;
             }
             begin = previous;
         }
-        while (begin < sign && text[begin] == '\'') {
-            ++begin;
-        }
+        begin = afterLeadingQuotesAndInvisibles(text, begin, sign);
         if (begin == sign && sign > 0 && text[sign - 1] == '"') {
             begin = std::min(begin, quotedLocalPartStart(text, sign - 1));
         }
@@ -178,16 +232,14 @@ std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes)
             char32_t c = 0;
             const std::size_t length = characterAt(text, end, c);
             // A domain holds no "%": in a URL, "%20" after it is the next word.
-            if (endsRun(c, apostrophes) || c == '%') {
+            if (endsUrlRun(c) || c == '%') {
                 break;
             }
             end += length;
         }
-        while (end > sign + signLength &&
-               (isSentencePunctuation(text[end - 1]) || text[end - 1] == '\'')) {
-            --end;
-        }
+        end = beforeTrailingPunctuation(text, sign + signLength, end);
         searchFrom = std::max(end, sign + signLength);
+        lastRunEnd = searchFrom;
 
         // Another "@" in the run makes it one refused address, found once.
         const std::string_view domain = text.substr(sign + signLength, end - sign - signLength);
@@ -202,6 +254,18 @@ std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes)
         found.push_back({begin, end - begin, percentEncoded});
     }
     return found;
+}
+
+std::optional<char32_t> invisibleCharacterIn(std::string_view address)
+{
+    for (std::size_t at = 0; at < address.size();) {
+        char32_t c = 0;
+        at += characterAt(address, at, c);
+        if (isInvisible(c)) {
+            return c;
+        }
+    }
+    return std::nullopt;
 }
 
 bool mayHoldAnAddressInText(std::string_view text)

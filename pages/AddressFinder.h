@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,15 +12,19 @@
 namespace quillmoor::pages {
 
 // Where something that reads as an e-mail address stands in running text (UTF-8): a run of
-// characters around an "@" up to the next space or punctuation that cannot belong to an address
-// (ASCII or Unicode: a no-break space, guillemets, curly quotes, dashes, an ellipsis, full-width
-// punctuation), with a top-level domain at its end: a last label of letters, or an "xn--" one.
-// The run is taken whole, so that "jane+news@example.org" is found as that, and refused by the
-// address rules, never as "news@example.org". Trailing dots and hyphens are the sentence's. A
-// file name such as "logo@2x.png" and a package version such as "rand@0.8.5" are no address.
+// characters around an "@" with a top-level domain at its end (a last label of letters, or an
+// "xn--" one). The local part is read as widely as the standards allow: every character RFC 5322
+// lets stand in one ("a/b", "x!y", "*", "{$value}"), or a quoted string ("\"john smith\""); the
+// domain ends at spaces and punctuation, ASCII or Unicode (a no-break space, guillemets, curly
+// quotes, dashes, an ellipsis, full-width punctuation), and its trailing dots and hyphens are the
+// sentence's. The run is taken whole, so that "jane+news@example.org" or "a/b@example.net" is
+// found as that and judged by the rules in force, never as "news@example.org" or
+// "b@example.net". Invisible characters within it (a zero-width space, a word joiner, a soft
+// hyphen) stay in the run, as a browser shows it. A file name such as "logo@2x.png" and a package
+// version such as "rand@0.8.5" are no address.
 //
-// Two forms that harvesters read are found too: the at sign percent-encoded ("pat%40example.org",
-// as in a URL), and a local part in double quotes ("\"john smith\"@example.org").
+// The at sign may also be percent-encoded ("pat%40example.org", as in a URL): the local part then
+// ends at the URL's punctuation ("?to=pat%40example.org" holds "pat%40example.org").
 struct AddressSpan
 {
     std::size_t offset = 0;
@@ -28,9 +33,12 @@ struct AddressSpan
     bool percentEncoded = false;
 };
 
-// Under the Internet standards' rules an apostrophe may stand in a local part ("o'brien"): it
-// then belongs to the run, unless it opens or closes it as a quote.
-std::vector<AddressSpan> findAddresses(std::string_view text, bool apostrophes = false);
+// An apostrophe belongs to a local part ("o'brien"), unless it opens or closes the run as a
+// quote.
+std::vector<AddressSpan> findAddresses(std::string_view text);
+
+// Whether an address holds a character that shows nothing, and which: the first one.
+std::optional<char32_t> invisibleCharacterIn(std::string_view address);
 
 // Whether decoded text (a browser's reading, references replaced) can hold anything that
 // findAddresses() finds: an "@", as it stands or percent-encoded.

@@ -7,13 +7,24 @@
 
 namespace quillmoor::pages {
 
-AddressLedger::AddressLedger(std::string_view browserText, AddressRules rules)
+AddressLedger::AddressLedger(std::string_view browserText)
 {
-    for (const AddressSpan& span : findAddresses(browserText, rules == AddressRules::Rfc)) {
-        std::string address = addressAt(browserText, span);
+    for (const AddressSpan& span : findAddresses(browserText)) {
+        m_found.push_back(addressAt(browserText, span));
+    }
+    count();
+}
+
+AddressLedger::AddressLedger(std::vector<std::string> found) : m_found(std::move(found))
+{
+    count();
+}
+
+void AddressLedger::count()
+{
+    for (const std::string& address : m_found) {
         ++m_remainingCounts[address];
         ++m_unexplained[address];
-        m_found.push_back(std::move(address));
     }
     m_remaining = m_found.size();
 }

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "RfcEmailCheck.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,10 +20,11 @@ namespace quillmoor::pages {
 class AddressLedger
 {
 public:
-    AddressLedger(std::string_view browserText, AddressRules rules);
+    explicit AddressLedger(std::string_view browserText);
+    // The addresses as they were read elsewhere: a mailto: link's recipients, percent-decoded.
+    explicit AddressLedger(std::vector<std::string> found);
 
     bool empty() const { return m_remaining == 0; }
-    std::size_t found() const { return m_found.size(); }
     // Addresses that stand in the written page as they were read.
     std::size_t size() const { return m_remaining; }
 
@@ -38,6 +37,7 @@ public:
     std::vector<std::string> unexplained() const;
 
 private:
+    void count();
     static bool takeOne(std::unordered_map<std::string, std::size_t>& counts,
                         const std::string& address);
 

@@ -84,7 +84,27 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"QuotedLocalPart",
                  "Write to \"john smith\"@example.org.",
                  {"\"john smith\"@example.org"}},
-        FindCase{"QuoteWithoutItsOpening", "x\"@example.org", {}}),
+        FindCase{"QuoteWithoutItsOpening", "x\"@example.org", {}},
+        // Every character the standards allow in a local part belongs to the run, so that no
+        // piece of an address is taken for one.
+        FindCase{"SlashAndBangInTheLocalPart",
+                 "a/b@example.net and x!y@example.net",
+                 {"a/b@example.net", "x!y@example.net"}},
+        FindCase{"EximsWildcardAndExpansion",
+                 "Mail *@domain2.example or {$value}fail}@hitch.fict.example today.",
+                 {"*@domain2.example", "{$value}fail}@hitch.fict.example"}},
+        FindCase{"ALocalPartStartsAfterTheDomainBeforeIt",
+                 "a@example.org/b@example.net",
+                 {"a@example.org", "/b@example.net"}},
+        FindCase{"QueryAroundAPercentEncodedAtSign",
+                 "share?to=pat%40example.org&x=1",
+                 {"pat%40example.org"}},
+        FindCase{"InvisibleCharactersWithin",
+                 "zw\xE2\x80\x8B@example.org wj@exa\xE2\x81\xA0mple.org",
+                 {"zw\xE2\x80\x8B@example.org", "wj@exa\xE2\x81\xA0mple.org"}},
+        FindCase{"InvisibleCharactersAroundAreNoPartOfIt",
+                 "\xEF\xBB\xBFjane@example.org\xC2\xAD",
+                 {"jane@example.org"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AddressFinderTest, APercentEncodedAddressIsReadDecoded)
