@@ -4,6 +4,7 @@
 #include "SnippetComposer.h"
 
 #include "OctalEncoder.h"
+#include "StringSink.h"
 #include "TextSink.h"
 
 #include <algorithm>
@@ -141,6 +142,10 @@ void writeHalf(TextSink& sink, std::string_view address, Half half)
 // A link's header fields go with the domain, behind a "?" that the mailto: address reads as such.
 void writeHalf(TextSink& sink, const ScriptEntry& entry, Half half)
 {
+    if (entry.written != nullptr) {
+        sink.append(half == Half::LocalPart ? entry.written->local : entry.written->domain);
+        return;
+    }
     writeEscaped<writeOctal>(sink, halfOf(entry.address, half));
     if (half == Half::Domain && !entry.headerFields.empty()) {
         writeEscaped<writeOctalQuery>(sink, "?");
@@ -307,6 +312,15 @@ void SnippetComposer::writeDecoder(const SnippetOptions& options, TextSink& sink
 void SnippetComposer::writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const
 {
     writeScriptsFor(sink, entries, m_markup, m_reveal);
+}
+
+ScriptHalves SnippetComposer::escapedHalves(const ScriptEntry& entry) const
+{
+    StringSink local;
+    StringSink domain;
+    writeHalf(local, entry, Half::LocalPart);
+    writeHalf(domain, entry, Half::Domain);
+    return {local.take(), domain.take()};
 }
 
 void SnippetComposer::writeClickHandler(std::size_t index, TextSink& sink) const

@@ -6,6 +6,7 @@
 #include "RandomSource.h"
 
 #include <array>
+#include <string>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -14,12 +15,23 @@ namespace quillmoor {
 
 class TextSink;
 
+// An entry's two halves as a page's script holds them: escaped, the header fields with the
+// domain.
+struct ScriptHalves
+{
+    std::string local;
+    std::string domain;
+};
+
 // An address for a page's script, with the header fields of its link's mailto: URL where it had
-// any ("subject=Hello&body=...", without the "?"), which the click passes on.
+// any ("subject=Hello&body=...", without the "?"), which the click passes on; or, for an entry
+// read back from a script written before, its halves as they stand there, written again as they
+// are.
 struct ScriptEntry
 {
     std::string_view address;
     std::string_view headerFields;
+    const ScriptHalves* written = nullptr;
 };
 
 // The 63 characters a false address is made of; the domain half uses the first 62 only.
@@ -88,6 +100,8 @@ public:
                    TextSink& sink) const;
     void writeClickHandler(std::size_t index, TextSink& sink) const;
     void writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const;
+    // An entry's halves as writeScripts() writes them into its arrays.
+    ScriptHalves escapedHalves(const ScriptEntry& entry) const;
 
     // The same for the data-attribute form: the attributes that carry an address's halves, a
     // link that carries them, and the element that loads or holds the decoder.

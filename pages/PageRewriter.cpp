@@ -7,6 +7,7 @@
 #include "HtmlText.h"
 #include "PageScan.h"
 #include "PageWalk.h"
+#include "ScriptBlock.h"
 
 #include "HtmlEscape.h"
 #include "SnippetComposer.h"
@@ -88,16 +89,18 @@ std::string applied(std::string_view page, std::vector<PageEdit> edits)
     return text;
 }
 
-// Where the page as a whole is left as it was, what would have been scrambled stays too.
-std::vector<PageFinding> leftWhole(std::vector<PageFinding> findings, std::string_view why)
+// Where the page as a whole is left as it was, what would have been scrambled stays too, for the
+// page's reason.
+void leaveWhole(std::vector<PageFinding>& findings, const PageFinding& page)
 {
     for (PageFinding& finding : findings) {
-        if (finding.scrambled) {
+        if (finding.scrambled || finding.reason == reason::Unexplained) {
             finding.scrambled = false;
-            finding.why = why;
+            finding.why = page.why;
+            finding.reason = page.reason;
         }
     }
-    return findings;
+    findings.insert(findings.begin(), page);
 }
 
 } // namespace
@@ -117,7 +120,8 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         PageRewrite rewrite;
         rewrite.text = page;
         rewrite.notHtml = true;
-        rewrite.findings.push_back({0, {}, "not an HTML page: " + *reason + "; left as it was"});
+        rewrite.findings.push_back(
+            {0, {}, "not an HTML page: " + *reason + "; left as it was", reason::NotHtml});
         return rewrite;
     }
     const HtmlDocument tree(page);
@@ -153,49 +157,59 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
                   m_options, m_composer);
     walk.walk(root);
     rewrite.kept = walk.kept;
+    for (PageFinding& finding : walk.findings) {
+        finding.offset = inPage(finding.offset);
+    }
+    rewrite.findings = std::move(walk.findings);
+    const auto leftAsItWas = [&](PageFinding page) {
+        leaveWhole(rewrite.findings, page);
+        rewrite.left = walk.left + walk.scrambled;
+        return std::move(rewrite);
+    };
+
     if (encoding == PageEncoding::Unsupported) {
         // Nothing to read in it, nothing to say: the page cannot hold an address.
         if (!mayHoldAnAddress(page)) {
             return rewrite;
         }
-        constexpr std::string_view Unsupported =
-            "the page's character encoding is neither UTF-8 nor windows-1252 (or ISO-8859-1); "
-            "left as it was";
-        if (m_options.nameScrambled) {
-            rewrite.findings = leftWhole(std::move(walk.findings), Unsupported);
-        }
-        rewrite.findings.push_back({0, {}, std::string(Unsupported)});
-        rewrite.left = walk.found - walk.kept;
-        return rewrite;
+        return leftAsItWas({0,
+                            {},
+                            "the page's character encoding is neither UTF-8 nor windows-1252 (or "
+                            "ISO-8859-1); left as it was",
+                            reason::UnsupportedEncoding});
     }
-    for (PageFinding& finding : walk.findings) {
-        finding.offset = inPage(finding.offset);
-    }
-    rewrite.findings = std::move(walk.findings);
-    if (walk.entries.empty()) {
+    if (walk.scrambled == 0) {
         rewrite.left = walk.left;
-        return rewrite;
+        return finished(std::move(rewrite));
     }
-    if (walk.unScrambleDefinedAt && !m_options.form.dataAttributes) {
-        constexpr std::string_view DefinedAlready =
-            "a script here defines unScramble already; the page is left as it was";
-        rewrite.findings = leftWhole(std::move(rewrite.findings), DefinedAlready);
-        rewrite.findings.push_back(
-            {inPage(*walk.unScrambleDefinedAt), {}, std::string(DefinedAlready)});
-        rewrite.left = walk.found - walk.kept;
-        return rewrite;
+    std::optional<ScriptBlock> ownBlock;
+    if (!walk.unScrambleScripts.empty() && !m_options.form.dataAttributes) {
+        ownBlock = ScriptBlock::readBack(parsed, walk.unScrambleScripts, m_composer);
+        if (!ownBlock) {
+            return leftAsItWas(
+                {inPage(walk.unScrambleScripts.front().first),
+                 {},
+                 "a script here defines unScramble already; the page is left as it was",
+                 reason::UnScrambleDefined});
+        }
     }
 
+    walk.numberLinks(ownBlock ? std::span<const ScriptHalves>(ownBlock->entries)
+                              : std::span<const ScriptHalves>());
     StringSink block;
     if (!m_options.form.dataAttributes) {
         m_composer.writeScripts(walk.entries, block);
     } else if (!walk.hasDataLinks) {
         m_composer.writeDecoder(m_options.form, block);
     }
-    if (m_options.falseAddresses) {
+    if (m_options.falseAddresses && !walk.hasFalseAddresses) {
         m_composer.writeFalseAddresses(block);
     }
-    walk.edits.push_back({scriptBlockOffset(root, parsed), 0, block.take()});
+    if (ownBlock) {
+        walk.edits.push_back({ownBlock->offset, ownBlock->length, block.take()});
+    } else {
+        walk.edits.push_back({scriptBlockOffset(root, parsed), 0, block.take()});
+    }
     for (PageEdit& edit : walk.edits) {
         const std::size_t begin = inPage(edit.offset);
         edit.length = inPage(edit.offset + edit.length) - begin;
@@ -205,6 +219,16 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
     rewrite.changed = true;
     rewrite.scrambled = walk.scrambled;
     rewrite.left = walk.left;
+    return finished(std::move(rewrite));
+}
+
+// What the rewrite names: what it leaves, and in an audit what it scrambles too.
+PageRewrite PageRewriter::finished(PageRewrite rewrite) const
+{
+    if (!m_options.nameScrambled) {
+        std::erase_if(rewrite.findings,
+                      [](const PageFinding& finding) { return finding.scrambled; });
+    }
     return rewrite;
 }
 

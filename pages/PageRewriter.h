@@ -18,15 +18,42 @@ struct GumboInternalNode;
 
 namespace quillmoor::pages {
 
+// The stable names of the reasons for a finding, for programs that read them: the words of a
+// finding may change, these do not.
+namespace reason {
+inline constexpr std::string_view MailtoLink = "mailto-link";
+inline constexpr std::string_view InText = "in-text";
+inline constexpr std::string_view Refused = "refused";
+inline constexpr std::string_view InvisibleCharacter = "invisible-character";
+inline constexpr std::string_view InScript = "in-script";
+inline constexpr std::string_view InStyle = "in-style";
+inline constexpr std::string_view InTextField = "in-text-field";
+inline constexpr std::string_view InTitle = "in-title";
+inline constexpr std::string_view InElementWithoutLinks = "in-element-without-links";
+inline constexpr std::string_view InCdata = "in-cdata";
+inline constexpr std::string_view InComment = "in-comment";
+inline constexpr std::string_view InAttribute = "in-attribute";
+inline constexpr std::string_view InCode = "in-code";
+inline constexpr std::string_view InsideLink = "inside-link";
+inline constexpr std::string_view SplitByMarkup = "split-by-markup";
+inline constexpr std::string_view SeveralRecipients = "several-recipients";
+inline constexpr std::string_view OwnOnclick = "own-onclick";
+inline constexpr std::string_view Unexplained = "unexplained";
+inline constexpr std::string_view UnScrambleDefined = "unscramble-defined";
+inline constexpr std::string_view UnsupportedEncoding = "unsupported-encoding";
+inline constexpr std::string_view NotHtml = "not-html";
+} // namespace reason
+
 // What the rewrite of a page says about one place in it: an address that it leaves in plain
-// text, with why; one that it scrambles, where asked to name those too; or, without an address,
-// something about the page as a whole.
+// text, with why; one that it scrambles; or, without an address, something about the page as a
+// whole.
 struct PageFinding
 {
     // Where, as a byte offset in the page as it was read.
     std::size_t offset = 0;
     std::string address;
     std::string why;
+    std::string_view reason;
     bool scrambled = false;
 
     std::string message() const { return address.empty() ? why : address + ": " + why; }
@@ -81,6 +108,7 @@ private:
     PageRewrite rewriteParsed(std::string_view page, const GumboInternalNode* root,
                               std::string_view parsed, PageEncoding encoding,
                               const std::vector<std::size_t>* originalOffset) const;
+    PageRewrite finished(PageRewrite rewrite) const;
 
     Options m_options;
     SnippetComposer& m_composer;

@@ -45,18 +45,26 @@ const GumboAttribute* mailtoHrefOf(const GumboElement& element)
                : nullptr;
 }
 
+constexpr std::string_view CannotBeScrambled = ", where it cannot be scrambled; left as it was";
+
+struct Place
+{
+    std::string_view words;
+    std::string_view reason;
+};
+
 // Elements whose text a link cannot be put into.
-std::optional<std::string_view> rawTextPlace(GumboTag tag)
+std::optional<Place> rawTextPlace(GumboTag tag)
 {
     switch (tag) {
     case GUMBO_TAG_SCRIPT:
-        return "in a script";
+        return Place{"in a script", reason::InScript};
     case GUMBO_TAG_STYLE:
-        return "in a style sheet";
+        return Place{"in a style sheet", reason::InStyle};
     case GUMBO_TAG_TEXTAREA:
-        return "in a text field";
+        return Place{"in a text field", reason::InTextField};
     case GUMBO_TAG_TITLE:
-        return "in the page's title";
+        return Place{"in the page's title", reason::InTitle};
     case GUMBO_TAG_XMP:
     case GUMBO_TAG_IFRAME:
     case GUMBO_TAG_NOEMBED:
@@ -64,10 +72,44 @@ std::optional<std::string_view> rawTextPlace(GumboTag tag)
     case GUMBO_TAG_NOSCRIPT:
     case GUMBO_TAG_PLAINTEXT:
     case GUMBO_TAG_OPTION:
-        return "in an element that cannot hold a link";
+        return Place{"in an element that cannot hold a link", reason::InElementWithoutLinks};
     default:
         return std::nullopt;
     }
+}
+
+// Whether a script defines a function named unScramble, as the script block does: a script that
+// only calls it, or names it in a comment, defines nothing.
+bool definesUnScramble(std::string_view script)
+{
+    constexpr std::string_view Name = "unScramble";
+    for (auto at = script.find(Name); at != std::string_view::npos;
+         at = script.find(Name, at + Name.size())) {
+        std::string_view before = script.substr(0, at);
+        while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) {
+            before.remove_suffix(1);
+        }
+        std::string_view after = script.substr(at + Name.size());
+        while (!after.empty() && (after.front() == ' ' || after.front() == '\t')) {
+            after.remove_prefix(1);
+        }
+        const bool declared = before.ends_with("function");
+        const bool assigned = after.starts_with("=") && !after.starts_with("==");
+        if (declared || assigned) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string hexCodePoint(char32_t c)
+{
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string text = "U+";
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
+        text += Digits[(c >> shift) & 0xF];
+    }
+    return text;
 }
 
 // Elements that text runs on through, as a browser lays them out: phrasing elements, whose text
@@ -175,12 +217,16 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
         break;
     case GUMBO_NODE_CDATA:
         leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
-                   offsetOf(node->v.text.original_text.data), "in a CDATA section");
+                   offsetOf(node->v.text.original_text.data),
+                   {"in a CDATA section", reason::InCdata});
         break;
     case GUMBO_NODE_COMMENT:
-        if (!isFalseAddressesComment(node)) {
+        if (isFalseAddressesComment(node)) {
+            hasFalseAddresses = true;
+        } else {
             leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
-                       offsetOf(node->v.text.original_text.data), "in a comment");
+                       offsetOf(node->v.text.original_text.data),
+                       {"in a comment", reason::InComment});
         }
         break;
     }
@@ -195,14 +241,14 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
     if (const auto place = rawTextPlace(element.tag)) {
         // Its text is no part of the text around it, which runs on past it.
         noteRunElement(node);
-        rawText(node, *place, context);
+        rawText(node, {std::string(place->words), place->reason}, context);
         return;
     }
 
     WalkContext children = context;
     if (element.tag == GUMBO_TAG_A) {
         children.link = node;
-        children.linkAddress.reset();
+        children.linkAddresses.clear();
         children.linkLeft = false;
         if (mailto != nullptr) {
             mailtoLink(element, *mailto, children);
@@ -241,33 +287,46 @@ void PageWalk::attributes(const GumboElement& element, const GumboAttribute* mai
             where += " in code";
         }
         leaveAllIn(attribute->value, rawOf(attribute->original_value),
-                   offsetOf(attribute->original_value.data), where);
+                   offsetOf(attribute->original_value.data), {where, reason::InAttribute});
     }
 }
 
-void PageWalk::rawText(const GumboNode* node, std::string_view place, const WalkContext& context)
+void PageWalk::rawText(const GumboNode* node, const Left& place, const WalkContext& context)
 {
+    if (node->v.element.tag == GUMBO_TAG_SCRIPT) {
+        std::string script;
+        for (const GumboNode* child : childrenOf(node)) {
+            if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE) {
+                script += child->v.text.text;
+            }
+        }
+        const GumboElement& element = node->v.element;
+        if (definesUnScramble(script) && element.original_tag.length > 0) {
+            const std::size_t start = offsetOf(element.original_tag.data);
+            const std::size_t end =
+                element.original_end_tag.length > 0
+                    ? offsetOf(element.original_end_tag.data) + element.original_end_tag.length
+                    : m_page.size();
+            unScrambleScripts.emplace_back(start, end);
+        }
+    }
     for (const GumboNode* child : childrenOf(node)) {
         if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
             child->type == GUMBO_NODE_CDATA) {
-            const std::string_view text = child->v.text.text;
-            const std::size_t offset = offsetOf(child->v.text.original_text.data);
-            if (node->v.element.tag == GUMBO_TAG_SCRIPT && !unScrambleDefinedAt &&
-                text.find("unScramble") != std::string_view::npos) {
-                unScrambleDefinedAt = offset;
-            }
-            leaveAllIn(text, rawOf(child->v.text.original_text), offset, place);
+            leaveAllIn(child->v.text.text, rawOf(child->v.text.original_text),
+                       offsetOf(child->v.text.original_text.data), place);
         } else {
             visit(child, context);
         }
     }
 }
 
+// The recipients of a mailto: link and every address of its header fields ("cc=..."), each
+// percent-decoded once, as a mail program reads them: what the link exposes.
 void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& href,
                           WalkContext& children)
 {
     const std::size_t hrefOffset = offsetOf(href.original_value.data);
-    AddressLedger ledger(href.value, m_options.rules);
     std::string_view url = trimmedHtmlSpace(href.value);
     url.remove_prefix(MailtoScheme.size());
     url = url.substr(0, url.find('#'));
@@ -288,21 +347,31 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         }
         start = comma + 1;
     }
-    const auto leaveLink = [&](const std::string& address, const std::string& why) {
-        leave(ledger, hrefOffset, address, why);
+    std::vector<std::string> exposed = recipients;
+    const std::string decodedFields = percentDecoded(headerFields);
+    for (const AddressSpan& span : findAddresses(decodedFields)) {
+        exposed.push_back(addressAt(decodedFields, span));
+    }
+    AddressLedger ledger(std::move(exposed));
+
+    const auto leaveLink = [&](const std::string& address, Left left) {
+        leave(ledger, hrefOffset, address, left);
         close(ledger, hrefOffset);
-        children.linkAddress = address;
+        children.linkAddresses = {address};
         children.linkLeft = true;
     };
     if (recipients.size() > 1) {
         for (const std::string& recipient : recipients) {
             if (!keep(ledger, recipient)) {
                 leave(ledger, hrefOffset, recipient,
-                      "a mailto: link with " + std::to_string(recipients.size()) +
-                          " recipients; left as it was");
+                      {"a mailto: link with " + std::to_string(recipients.size()) +
+                           " recipients; left as it was",
+                       reason::SeveralRecipients});
             }
         }
         close(ledger, hrefOffset);
+        children.linkAddresses = std::move(recipients);
+        children.linkLeft = true;
         return;
     }
     if (recipients.empty()) {
@@ -315,28 +384,29 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         return;
     }
     if (gumbo_get_attribute(&element.attributes, "onclick") != nullptr) {
-        leaveLink(address, "the link has an onclick handler of its own; left as it was");
+        leaveLink(address, {"the link has an onclick handler of its own; left as it was",
+                            reason::OwnOnclick});
         return;
     }
-    std::string refusal;
-    const auto accepted = scriptAddress(address, m_options.rules, refusal);
+    Left left;
+    const auto accepted = judged(address, left);
     if (!accepted) {
-        leaveLink(address, "refused: " + refusal);
+        leaveLink(address, left);
         return;
     }
 
-    const std::size_t index = entryFor(*accepted, headerFields);
     std::string quotedFallback = "\"";
     quotedFallback += m_options.form.fallbackHtml;
     quotedFallback += '"';
     edits.push_back({hrefOffset, href.original_value.length, std::move(quotedFallback)});
-    edits.push_back({hrefOffset + href.original_value.length, 0, clickHandlerFor(index)});
+    linkTo(hrefOffset + href.original_value.length, *accepted, headerFields, false);
     ++scrambled;
-    nameScrambled(hrefOffset, address, "a mailto: link that would open it when clicked");
+    scrambledAt(hrefOffset, address, "a mailto: link that would open it when clicked",
+                reason::MailtoLink);
     // The whole address goes, header fields and all.
     ledger.scrambledAll();
     close(ledger, hrefOffset);
-    children.linkAddress = address;
+    children.linkAddresses = {address};
 }
 
 void PageWalk::noteRunElement(const GumboNode* node)
@@ -391,11 +461,10 @@ void PageWalk::flushRun()
         for (const RunPiece& piece : m_runPieces) {
             browserText += piece.node->v.text.text;
         }
-        AddressLedger ledger(browserText, m_options.rules);
+        AddressLedger ledger(browserText);
         if (!ledger.empty()) {
             const RunText run = decodeRun();
-            for (const AddressSpan& span :
-                 findAddresses(run.text, m_options.rules == AddressRules::Rfc)) {
+            for (const AddressSpan& span : findAddresses(run.text)) {
                 runAddress(run, span, ledger);
             }
             close(ledger, offsetOf(m_runPieces.front().node->v.text.original_text.data));
@@ -421,37 +490,43 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         return;
     }
     if (context.inCode) {
-        leave(ledger, begin, address, "in code, which must stay as it is; left as it was");
+        leave(ledger, begin, address,
+              {"in code, which must stay as it is; left as it was", reason::InCode});
         return;
     }
     if (firstPiece != lastPiece && !canJoin(firstPiece, lastPiece, begin, end)) {
         leave(ledger, begin, address,
-              "split by markup that cannot be joined into one link; left as it was");
+              {"split by markup that cannot be joined into one link; left as it was",
+               reason::SplitByMarkup});
         return;
     }
-    if (context.linkAddress && equalIgnoringCase(address, *context.linkAddress)) {
-        if (context.linkLeft) {
-            leave(ledger, begin, address, "shown by its mailto: link, which is left as it was");
-            return;
+    const auto opensIt = [&](const std::string& linked) {
+        return equalIgnoringCase(address, linked);
+    };
+    if (std::any_of(context.linkAddresses.begin(), context.linkAddresses.end(), opensIt)) {
+        // The text of a mailto: link that shows its address is the place its link stands in,
+        // counted and named once, with the link.
+        if (!context.linkLeft) {
+            edits.push_back({begin, end - begin, std::string(m_options.form.linkTextHtml)});
         }
-        edits.push_back({begin, end - begin, std::string(m_options.form.linkTextHtml)});
         ledger.scrambled(address);
-        nameScrambled(begin, address, "the text of its mailto: link, which the link text replaces");
         return;
     }
     if (context.link != nullptr) {
-        leave(ledger, begin, address, "inside a link, which cannot hold a link of its own");
+        leave(ledger, begin, address,
+              {"inside a link, which cannot hold a link of its own", reason::InsideLink});
         return;
     }
-    std::string refusal;
-    const auto accepted = scriptAddress(address, m_options.rules, refusal);
+    Left left;
+    const auto accepted = judged(address, left);
     if (!accepted) {
-        leave(ledger, begin, address, "refused: " + refusal);
+        leave(ledger, begin, address, left);
         return;
     }
-    edits.push_back({begin, end - begin, linkFor(entryFor(*accepted, {}))});
+    edits.push_back({begin, end - begin, {}});
+    linkTo(begin, *accepted, {}, true);
     ledger.scrambled(address);
-    nameScrambled(begin, address, "would become a link that opens it when clicked");
+    scrambledAt(begin, address, "would become a link that opens it when clicked", reason::InText);
     ++scrambled;
 }
 
@@ -514,39 +589,37 @@ void PageWalk::orderRunElements()
 }
 
 void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
-                          std::string_view where)
+                          const Left& where)
 {
     if (!mayHoldAnAddressInText(browserText)) {
         return;
     }
-    AddressLedger ledger(browserText, m_options.rules);
+    AddressLedger ledger(browserText);
     if (ledger.empty()) {
         return;
     }
     const DecodedText decoded = decodeHtmlText(raw, m_encoding);
-    for (const AddressSpan& span :
-         findAddresses(decoded.text, m_options.rules == AddressRules::Rfc)) {
+    const Left left{where.why + std::string(CannotBeScrambled), where.reason};
+    for (const AddressSpan& span : findAddresses(decoded.text)) {
         const std::string address = addressAt(decoded.text, span);
         if (!keep(ledger, address)) {
-            leave(ledger, offset + decoded.sourceBegin(span.offset), address,
-                  std::string(where) + ", where it cannot be scrambled; left as it was");
+            leave(ledger, offset + decoded.sourceBegin(span.offset), address, left);
         }
     }
     close(ledger, offset);
 }
 
 void PageWalk::leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
-                     std::string_view why)
+                     const Left& left)
 {
-    findings.push_back({offset, address, std::string(why)});
+    findings.push_back({offset, address, left.why, left.reason});
     ledger.explained(address);
 }
 
-void PageWalk::nameScrambled(std::size_t offset, const std::string& address, std::string_view what)
+void PageWalk::scrambledAt(std::size_t offset, const std::string& address, std::string_view what,
+                           std::string_view reason)
 {
-    if (m_options.nameScrambled) {
-        findings.push_back({offset, address, std::string(what), true});
-    }
+    findings.push_back({offset, address, std::string(what), reason, true});
 }
 
 // Addresses at the domains the site keeps (and their subdomains) stay as they are, unreported.
@@ -572,26 +645,76 @@ bool PageWalk::keep(AddressLedger& ledger, const std::string& address)
     return false;
 }
 
+// The address as the script will hold it; nothing, with why, where it must stay as it is. An
+// address with a character that shows nothing is not what its reader sees: scrambled, its link
+// would open another mailbox than the one the page shows.
+std::optional<std::string> PageWalk::judged(const std::string& address, Left& left) const
+{
+    if (const auto invisible = invisibleCharacterIn(address)) {
+        left = {"holds an invisible character (" + hexCodePoint(*invisible) +
+                    ") that its readers do not see; left as it was",
+                reason::InvisibleCharacter};
+        return std::nullopt;
+    }
+    std::string refusal;
+    auto accepted = scriptAddress(address, m_options.rules, refusal);
+    if (!accepted) {
+        left = {"refused: " + refusal, reason::Refused};
+    }
+    return accepted;
+}
+
 void PageWalk::close(const AddressLedger& ledger, std::size_t offset)
 {
     for (const std::string& address : ledger.unexplained()) {
-        findings.push_back({offset, address, "left in plain text"});
+        findings.push_back({offset, address, "left in plain text", reason::Unexplained});
     }
     left += ledger.size();
-    found += ledger.found();
 }
 
-std::size_t PageWalk::entryFor(const std::string& latin1, std::string_view headerFields)
+void PageWalk::linkTo(std::size_t offset, const std::string& latin1, std::string_view headerFields,
+                      bool wholeLink)
 {
-    const auto key = std::make_pair(latin1, std::string(headerFields));
-    if (const auto found = m_entryIndex.find(key); found != m_entryIndex.end()) {
-        return found->second;
+    auto key = std::make_pair(latin1, std::string(headerFields));
+    auto [at, added] = m_candidateIndex.try_emplace(key, m_candidates.size());
+    if (added) {
+        m_candidates.push_back(std::move(key));
     }
-    const std::string_view address = entryText.emplace_back(latin1);
-    const std::string_view fields = entryText.emplace_back(headerFields);
-    entries.push_back({address, fields});
-    m_entryIndex.emplace(key, entries.size() - 1);
-    return entries.size() - 1;
+    m_links.push_back({offset, at->second, edits.size() - (wholeLink ? 1 : 0), wholeLink});
+    if (!wholeLink) {
+        edits.push_back({offset, 0, {}});
+    }
+}
+
+void PageWalk::numberLinks(std::span<const ScriptHalves> existing)
+{
+    std::map<std::pair<std::string_view, std::string_view>, std::size_t> existingIndex;
+    for (const ScriptHalves& halves : existing) {
+        entries.push_back({{}, {}, &halves});
+        existingIndex.try_emplace({halves.local, halves.domain}, entries.size() - 1);
+    }
+    std::stable_sort(
+        m_links.begin(), m_links.end(),
+        [](const PendingLink& a, const PendingLink& b) { return a.offset < b.offset; });
+    constexpr std::size_t Unnumbered = std::string::npos;
+    std::vector<std::size_t> number(m_candidates.size(), Unnumbered);
+    for (const PendingLink& link : m_links) {
+        std::size_t& index = number[link.candidate];
+        if (index == Unnumbered) {
+            const auto& [latin1, headerFields] = m_candidates[link.candidate];
+            const ScriptEntry entry{entryText.emplace_back(latin1),
+                                    entryText.emplace_back(headerFields)};
+            const ScriptHalves halves = m_composer.escapedHalves(entry);
+            const auto same = existingIndex.find({halves.local, halves.domain});
+            if (same != existingIndex.end()) {
+                index = same->second;
+            } else {
+                entries.push_back(entry);
+                index = entries.size() - 1;
+            }
+        }
+        edits[link.edit].replacement = link.wholeLink ? linkFor(index) : clickHandlerFor(index);
+    }
 }
 
 std::string PageWalk::linkFor(std::size_t index) const

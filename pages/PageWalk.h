@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,8 +36,8 @@ struct PageEdit
 struct WalkContext
 {
     const GumboNode* link = nullptr;
-    // The address a mailto: link opens, and whether the link is left as it was.
-    std::optional<std::string> linkAddress;
+    // The addresses a mailto: link opens, and whether the link is left as it was.
+    std::vector<std::string> linkAddresses;
     bool linkLeft = false;
     bool inCode = false;
 
@@ -61,20 +62,27 @@ public:
     {
     }
 
-    // Walks the whole document.
+    // Walks the whole document: what to change, and what stays with why.
     void walk(const GumboNode* root);
+    // Numbers the script's entries in the order of the links in the page, after those of a
+    // block that the page holds already, and writes the links.
+    void numberLinks(std::span<const ScriptHalves> existing);
 
     std::vector<PageEdit> edits;
+    // Every address in plain text in the page as read: those the rewrite scrambles too.
     std::vector<PageFinding> findings;
     std::deque<std::string> entryText;
     std::vector<ScriptEntry> entries;
     std::size_t scrambled = 0;
-    // Addresses in plain text in the page as read, how many of them stay so, and how many of
-    // those stay because the site asked to keep their domain.
-    std::size_t found = 0;
+    // Addresses in plain text in the page as read that stay so, and how many addresses stay
+    // because the site asked to keep their domain.
     std::size_t left = 0;
     std::size_t kept = 0;
-    std::optional<std::size_t> unScrambleDefinedAt;
+    // The scripts that define unScramble, where each stands in the page (its start tag to the end
+    // of its end tag).
+    std::vector<std::pair<std::size_t, std::size_t>> unScrambleScripts;
+    // The comment of false addresses stands in the page already.
+    bool hasFalseAddresses = false;
     // Links of the data-attribute form stand in the page already, so its decoder does too.
     bool hasDataLinks = false;
 
@@ -107,6 +115,22 @@ private:
         std::size_t pageEnd(std::size_t end) const;
     };
 
+    // An address that becomes a link, or whose link gains a handler, with where it stands: its
+    // number is known once the whole page is read.
+    struct PendingLink
+    {
+        std::size_t offset;
+        std::size_t candidate;
+        std::size_t edit;
+        bool wholeLink;
+    };
+    // Why an address stays as it is: the words, and the stable name of the reason.
+    struct Left
+    {
+        std::string why;
+        std::string_view reason;
+    };
+
     std::size_t offsetOf(const char* data) const
     {
         return data == nullptr ? 0 : static_cast<std::size_t>(data - m_page.data());
@@ -117,7 +141,7 @@ private:
     // Every attribute but mailto, which mailtoLink() takes.
     void attributes(const GumboElement& element, const GumboAttribute* mailto,
                     const WalkContext& context);
-    void rawText(const GumboNode* node, std::string_view place, const WalkContext& context);
+    void rawText(const GumboNode* node, const Left& place, const WalkContext& context);
     void mailtoLink(const GumboElement& element, const GumboAttribute& href, WalkContext& children);
     void noteRunElement(const GumboNode* node);
     void flushRun();
@@ -126,13 +150,16 @@ private:
     bool canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_t begin, std::size_t end);
     void orderRunElements();
     void leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
-                    std::string_view where);
+                    const Left& where);
     void leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
-               std::string_view why);
-    void nameScrambled(std::size_t offset, const std::string& address, std::string_view what);
+               const Left& left);
+    void scrambledAt(std::size_t offset, const std::string& address, std::string_view what,
+                     std::string_view reason);
     bool keep(AddressLedger& ledger, const std::string& address);
+    std::optional<std::string> judged(const std::string& address, Left& left) const;
     void close(const AddressLedger& ledger, std::size_t offset);
-    std::size_t entryFor(const std::string& latin1, std::string_view headerFields);
+    void linkTo(std::size_t offset, const std::string& latin1, std::string_view headerFields,
+                bool wholeLink);
     std::string linkFor(std::size_t index) const;
     std::string clickHandlerFor(std::size_t index) const;
 
@@ -140,7 +167,10 @@ private:
     PageEncoding m_encoding;
     const PageRewriter::Options& m_options;
     const SnippetComposer& m_composer;
-    std::map<std::pair<std::string, std::string>, std::size_t> m_entryIndex;
+    // The addresses that links open, each with its header fields once, as the page gives them.
+    std::map<std::pair<std::string, std::string>, std::size_t> m_candidateIndex;
+    std::vector<std::pair<std::string, std::string>> m_candidates;
+    std::vector<PendingLink> m_links;
     std::vector<RunPiece> m_runPieces;
     std::vector<RunElement> m_runElements;
     // The run's elements by their start tags and by their end tags, made on the first address

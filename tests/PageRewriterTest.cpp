@@ -73,6 +73,15 @@ std::vector<std::string> scriptAddresses(const std::string& page)
     return addresses;
 }
 
+std::size_t countOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 PageRewrite rewrite(std::string_view page, PageRewriter::Options options = {})
 {
     SnippetComposer composer(Markup::Html5);
@@ -86,6 +95,7 @@ struct PageCase
     // The rewritten page without its script block, and the script's addresses.
     std::string rewritten;
     std::vector<std::string> addresses;
+    AddressRules rules = AddressRules::Window;
 };
 
 std::ostream& operator<<(std::ostream& out, const PageCase& row)
@@ -97,9 +107,16 @@ class PageRewriterTest : public ::testing::TestWithParam<PageCase>
 {
 };
 
+PageRewriter::Options underRules(AddressRules rules)
+{
+    PageRewriter::Options options;
+    options.rules = rules;
+    return options;
+}
+
 TEST_P(PageRewriterTest, RewritesOnlyTheAddressesAndKeepsEveryOtherByte)
 {
-    const PageRewrite result = rewrite(GetParam().page);
+    const PageRewrite result = rewrite(GetParam().page, underRules(GetParam().rules));
     EXPECT_EQ(withoutScriptBlock(result.text), GetParam().rewritten);
     EXPECT_EQ(scriptAddresses(result.text), GetParam().addresses);
     EXPECT_EQ(result.left, 0u);
@@ -123,8 +140,8 @@ TEST_P(PageRewriterTest, TheScanSeesWhatTheRewriteFinds)
 
 TEST_P(PageRewriterTest, SecondRunChangesNothing)
 {
-    const PageRewrite first = rewrite(GetParam().page);
-    const PageRewrite second = rewrite(first.text);
+    const PageRewrite first = rewrite(GetParam().page, underRules(GetParam().rules));
+    const PageRewrite second = rewrite(first.text, underRules(GetParam().rules));
     EXPECT_FALSE(second.changed);
     EXPECT_EQ(second.text, first.text);
 }
@@ -224,7 +241,23 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"QuotedLocalPartInText",
                  Body + "<p>Write to \"john smith\"@example.org.</p>",
                  Body + "<p>Write to " + link(0) + ".</p>",
-                 {"\"john smith\"@example.org"}}),
+                 {"\"john smith\"@example.org"}},
+        PageCase{"NumberedInTheOrderOfThePage",
+                 Body + "<p>Write to jane@example.org or <a href=\"mailto:bob@example.com\">Bob"
+                        "</a>, or jane@example.org again.</p>",
+                 Body + "<p>Write to " + link(0) + " or <a href=\"/quillmoor.html\"" + handler(1) +
+                     ">Bob</a>, or " + link(0) + " again.</p>",
+                 {"jane@example.org", "bob@example.com"}},
+        PageCase{"StandardsCharactersScrambledWhole",
+                 Body + "<p>Mail a/b@example.net, x!y@example.net or *@domain2.example.</p>",
+                 Body + "<p>Mail " + link(0) + ", " + link(1) + " or " + link(2) + ".</p>",
+                 {"a/b@example.net", "x!y@example.net", "*@domain2.example"},
+                 AddressRules::Rfc},
+        PageCase{"PercentEncodedRecipientReadOnce",
+                 Body + "<a href=\"mailto:jane%2Bnews@example.org\">jane+news@example.org</a>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">Email me!</a>",
+                 {"jane+news@example.org"},
+                 AddressRules::Rfc}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LeftCase
@@ -295,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeftCase{"InCode", "<p>Run <code>mail jane@example.org</code></p>",
                  "jane@example.org: in code, which must stay as it is; left as it was"},
         LeftCase{"InPre", "<pre>git send-email --to=jane@example.org</pre>",
-                 "jane@example.org: in code, which must stay as it is; left as it was"},
+                 "--to=jane@example.org: in code, which must stay as it is; left as it was",
+                 "--to="},
         LeftCase{"InKbd", "<p><kbd>jane@example.org</kbd></p>",
                  "jane@example.org: in code, which must stay as it is; left as it was"},
         LeftCase{"InSamp", "<p><samp>From: jane@example.org</samp></p>",
@@ -316,21 +350,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "it was"},
         LeftCase{"SplitByBoldThatGoesOn", "<p>jane<b>@example.org and more</b></p>",
                  "jane@example.org: split by markup that cannot be joined into one link; left as "
-                 "it was"}),
+                 "it was"},
+        // Never a piece of it: the mailbox the page shows is refused whole.
+        LeftCase{"SlashInTheLocalPartRefusedWhole", "<p>Write to a/b@example.net.</p>",
+                 "a/b@example.net: refused: outside double quotes only the letters A to Z, "
+                 "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand",
+                 "a/b"},
+        LeftCase{"EximsExpansionInCode", "<pre>{$value}fail}@hitch.fict.example</pre>",
+                 "{$value}fail}@hitch.fict.example: in code, which must stay as it is; left as "
+                 "it was",
+                 "{$value}"},
+        LeftCase{"PercentEncodedRecipientRefusedOnce",
+                 "<a href=\"mailto:jane%2Bnews@example.org\">Jane</a>",
+                 "jane+news@example.org: refused: outside double quotes only the letters A to Z, "
+                 "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand",
+                 "\"mailto:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The text that a refused link shows is named once more, as what that link keeps readable.
-TEST(PageRewriterTest, TextOfALinkLeftAsItWasIsNamedAsSuch)
+// The text that a refused link shows is the place its link stands in: one address, one finding,
+// one count, as for a link that is scrambled.
+TEST(PageRewriterTest, TextOfALinkLeftAsItWasCountsWithItsLink)
 {
     const std::string page = "<a href=\"mailto:ben+debian&#37;&#52;&#48;example&#46;org\">"
                              "ben+debian<span>&#64;</span>example<span>&#46;</span>org</a>";
     const PageRewrite result = rewrite(page);
-    ASSERT_EQ(result.findings.size(), 2u);
+    ASSERT_EQ(result.findings.size(), 1u);
     EXPECT_TRUE(result.findings[0].message().starts_with("ben+debian@example.org: refused: "));
-    EXPECT_EQ(result.findings[1].message(),
-              "ben+debian@example.org: shown by its mailto: link, which is left as it was");
-    EXPECT_EQ(result.findings[1].offset, page.find(">ben") + 1);
-    EXPECT_EQ(result.left, 2u);
+    EXPECT_EQ(result.findings[0].reason, reason::Refused);
+    EXPECT_EQ(result.left, 1u);
     EXPECT_FALSE(result.changed);
 }
 
@@ -338,6 +385,55 @@ TEST_P(PageRewriterLeftTest, TheScanSeesWhatTheRewriteFinds)
 {
     expectTheScanSeesWhatTheRewriteFinds(GetParam().page);
 }
+
+struct InvisibleCase
+{
+    const char* name;
+    std::string reference;
+    std::string codePoint;
+};
+
+std::ostream& operator<<(std::ostream& out, const InvisibleCase& row)
+{
+    return out << row.name;
+}
+
+class PageRewriterInvisibleTest : public ::testing::TestWithParam<InvisibleCase>
+{
+};
+
+// A browser shows an address with a character that shows nothing as one address; scrambled
+// without it the link would open another mailbox, so it is named in text and in a link alike.
+TEST_P(PageRewriterInvisibleTest, AddressHoldingOneIsNamed)
+{
+    const std::string& reference = GetParam().reference;
+    const std::string page = "<p>zw" + reference + "@example.org and wj@exa" + reference +
+                             "mple.org</p><a href=\"mailto:ml" + reference +
+                             "@example.org\">Mail</a>";
+    const PageRewrite result = rewrite(page, underRules(AddressRules::Rfc));
+    const std::string why = "holds an invisible character (" + GetParam().codePoint +
+                            ") that its readers do not see; left as it was";
+    ASSERT_EQ(result.findings.size(), 3u);
+    EXPECT_EQ(result.findings[0].why, why);
+    EXPECT_EQ(result.findings[0].offset, page.find("zw"));
+    EXPECT_EQ(result.findings[1].offset, page.find("wj"));
+    EXPECT_EQ(result.findings[2].offset, page.find("mailto:") - 1);
+    for (const PageFinding& finding : result.findings) {
+        EXPECT_EQ(finding.reason, reason::InvisibleCharacter);
+    }
+    EXPECT_EQ(result.left, 3u);
+    EXPECT_FALSE(result.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, PageRewriterInvisibleTest,
+    ::testing::Values(InvisibleCase{"ZeroWidthSpace", "&#8203;", "U+200B"},
+                      InvisibleCase{"ZeroWidthNonJoiner", "&#x200C;", "U+200C"},
+                      InvisibleCase{"ZeroWidthJoiner", "\xE2\x80\x8D", "U+200D"},
+                      InvisibleCase{"WordJoiner", "&#8288;", "U+2060"},
+                      InvisibleCase{"ZeroWidthNoBreakSpace", "&#xFEFF;", "U+FEFF"},
+                      InvisibleCase{"SoftHyphen", "&shy;", "U+00AD"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageRewriterTest, LinkWithSeveralRecipientsIsLeftAndEachNamed)
 {
@@ -349,17 +445,89 @@ TEST(PageRewriterTest, LinkWithSeveralRecipientsIsLeftAndEachNamed)
     EXPECT_FALSE(result.changed);
 }
 
+// A page whose unScramble is someone else's stays as it is, and every address that would have
+// been scrambled is named where it stands, for the page's reason.
 TEST(PageRewriterTest, PageThatDefinesUnScrambleIsLeftAsItWas)
 {
-    const std::string page = "<script>function unScramble(n) {}</script><p>jane@example.org</p>";
+    const std::string page = "<script>function unScramble(n) {}</script><p>jane@example.org</p>"
+                             "<a href=\"mailto:bob@example.com\">bob@example.com</a>";
     const PageRewrite result = rewrite(page);
     EXPECT_EQ(result.text, page);
     EXPECT_FALSE(result.changed);
-    EXPECT_EQ(result.left, 1u);
-    ASSERT_FALSE(result.findings.empty());
-    EXPECT_EQ(result.findings.back().message(),
-              "a script here defines unScramble already; the page is left as it was");
-    EXPECT_EQ(result.findings.back().offset, page.find("function"));
+    EXPECT_EQ(result.left, 2u);
+    ASSERT_EQ(result.findings.size(), 3u);
+    constexpr std::string_view Why =
+        "a script here defines unScramble already; the page is left as it was";
+    EXPECT_EQ(result.findings[0].message(), Why);
+    EXPECT_EQ(result.findings[0].offset, page.find("<script>"));
+    EXPECT_EQ(result.findings[1].message(), "jane@example.org: " + std::string(Why));
+    EXPECT_EQ(result.findings[1].offset, page.find("jane"));
+    EXPECT_EQ(result.findings[2].message(), "bob@example.com: " + std::string(Why));
+    for (const PageFinding& finding : result.findings) {
+        EXPECT_EQ(finding.reason, reason::UnScrambleDefined);
+        EXPECT_FALSE(finding.scrambled);
+    }
+}
+
+// A page rewritten before and edited since: its block takes the new address as a new entry, the
+// links that are there keep their numbers, and a second rerun changes nothing.
+TEST(PageRewriterTest, ItsOwnBlockTakesNewAddresses)
+{
+    PageRewriter::Options options;
+    options.falseAddresses = true;
+    const PageRewrite first = rewrite("<p>jane@example.org</p>\r\n</body>", options);
+    std::string edited = first.text;
+    edited.insert(edited.find("</p>") + 4, "<p>bob@example.com, jane@example.org</p>");
+    const PageRewrite second = rewrite(edited, options);
+    EXPECT_TRUE(second.changed);
+    EXPECT_TRUE(second.findings.empty()) << second.findings.front().message();
+    EXPECT_EQ(scriptAddresses(second.text),
+              (std::vector<std::string>{"jane@example.org", "bob@example.com"}));
+    EXPECT_NE(second.text.find("<p>" + link(0) + "</p><p>" + link(1) + ", " + link(0) + "</p>"),
+              std::string::npos);
+    EXPECT_EQ(countOf(second.text, "<script>"), 2u);
+    EXPECT_EQ(countOf(second.text, std::string(FalseAddressesHeading)), 1u);
+    const PageRewrite third = rewrite(second.text, options);
+    EXPECT_FALSE(third.changed);
+    EXPECT_EQ(third.text, second.text);
+}
+
+// Only the block as the rewrite writes it is its own: one edited by hand belongs to its editor.
+TEST(PageRewriterTest, ABlockEditedByHandIsNotItsOwn)
+{
+    const PageRewrite first = rewrite("<p>jane@example.org</p></body>");
+    std::string edited = first.text;
+    edited.replace(edited.find("num = num ? num : 0;"), 20, "num = num || 0;");
+    edited.insert(0, "<p>bob@example.com</p>");
+    const PageRewrite second = rewrite(edited);
+    EXPECT_FALSE(second.changed);
+    ASSERT_EQ(second.findings.size(), 2u);
+    EXPECT_EQ(second.findings[1].message(),
+              "bob@example.com: a script here defines unScramble already; the page is left as it "
+              "was");
+}
+
+// A script that only calls unScramble, or names it in a comment, defines nothing.
+TEST(PageRewriterTest, AScriptThatOnlyMentionsUnScrambleDefinesNothing)
+{
+    const PageRewrite result =
+        rewrite("<script>// unScramble opens the links\nif (unScramble == null) {}</script>"
+                "<p>jane@example.org</p>");
+    EXPECT_TRUE(result.changed);
+    EXPECT_EQ(scriptAddresses(result.text), std::vector<std::string>{"jane@example.org"});
+}
+
+// A percent-encoded recipient is read once, decoded, for keeping as for counting.
+TEST(PageRewriterTest, APercentEncodedRecipientAtAKeptDomainIsKept)
+{
+    PageRewriter::Options options;
+    options.keptDomains = {"example.org"};
+    const std::string page = "<a href=\"mailto:jane%2Bnews@example.org\">Jane</a>";
+    const PageRewrite result = rewrite(page, options);
+    EXPECT_FALSE(result.changed);
+    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message();
+    EXPECT_EQ(result.kept, 1u);
+    EXPECT_EQ(result.left, 0u);
 }
 
 TEST(PageRewriterTest, FallbackLinkTextAndFalseAddressesAsAsked)
