@@ -133,15 +133,18 @@ std::string shownName(const fs::path& path)
     return path == StandardInput ? std::string("<stdin>") : escapeForTerminal(path.string());
 }
 
-// One JSON object for a finding, on one line, for CI annotations.
+// One JSON object for a finding, on one line, for CI annotations: the reason's stable name beside
+// its words. A finding about the page as a whole has no address.
 std::string jsonLine(const fs::path& path, std::size_t line, std::size_t column,
                      const PageFinding& finding)
 {
     const std::string file = path == StandardInput ? std::string("<stdin>") : path.string();
     return "{\"file\":" + jsonString(file) + ",\"line\":" + std::to_string(line) +
-           ",\"column\":" + std::to_string(column) + ",\"address\":" + jsonString(finding.address) +
+           ",\"column\":" + std::to_string(column) + ",\"address\":" +
+           (finding.address.empty() ? std::string("null") : jsonString(finding.address)) +
            ",\"action\":" + (finding.scrambled ? "\"scramble\"" : "\"leave\"") +
-           ",\"why\":" + jsonString(finding.why) + "}\n";
+           ",\"reason\":" + jsonString(finding.reason) + ",\"why\":" + jsonString(finding.why) +
+           "}\n";
 }
 
 // Each finding with its place, in the order of their places in the page: a line on standard
@@ -163,7 +166,7 @@ std::size_t describeFindings(const fs::path& path, std::string_view page,
     for (const PageFinding* finding : findings) {
         const Position place = positions.at(finding->offset);
         addresses += finding->address.empty() ? 0 : 1;
-        if (options.json && !finding->address.empty()) {
+        if (options.json) {
             outcome.json += jsonLine(path, place.line, place.column, *finding);
         } else {
             outcome.report += diagnosticLine(shownPath + ":" + std::to_string(place.line) + ":" +
@@ -285,6 +288,13 @@ int runPageMode(const PageModeOptions& options)
 {
     Totals totals;
     const std::vector<fs::path> pages = findPages(options.paths, totals.failed);
+    // A check pointed at the wrong folder must not pass for ever.
+    if (pages.empty()) {
+        if (!totals.failed) {
+            reportLine("no HTML page (*.html, *.htm) found under the paths given");
+        }
+        return ExitSomethingLeftOrFailed;
+    }
     const bool onePage =
         options.paths.size() == 1 &&
         (pages.empty() || (pages.size() == 1 && pages.front() == options.paths.front()));

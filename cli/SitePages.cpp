@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -44,12 +45,37 @@ void collectPages(const fs::path& folder, std::set<fs::path>& walkedFolders,
     }
 }
 
+// Whether a file's first bytes show an HTML page, as a browser's sniffing would: a doctype or an
+// <html> tag after any byte order mark and white space. A feed, a script or data does not start
+// so.
+bool startsAsAPage(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string start(512, '\0');
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(file.gcount()));
+    std::string_view text = start;
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n\f"), text.size()));
+    std::string lowered(text.substr(0, 14));
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered.starts_with("<!doctype html") || lowered.starts_with("<html");
+}
+
 // The pages that a path names, a folder's in the order of their names. Nothing, with a report,
-// for a path that is neither.
+// for a path that is neither, or a file that is no page: a file named on the command line is a
+// page by the rule of the folders' (*.html, *.htm) or by what its first bytes show.
 std::optional<std::vector<fs::path>> pagesOf(const std::string& path)
 {
     std::error_code error;
     if (fs::is_regular_file(path, error)) {
+        if (!isPageFile(path) && !startsAsAPage(path)) {
+            reportLine(escapeForTerminal(path) + ": not an HTML page; left as it was");
+            return std::nullopt;
+        }
         return std::vector<fs::path>{path};
     }
     if (!fs::is_directory(path, error)) {

@@ -11,8 +11,9 @@ namespace quillmoor::cli {
 
 // The HTML pages (*.html, *.htm) that the paths name: a file, or a folder searched through
 // links to folders as a web server follows them, each real folder and each real page once, in
-// the order of their paths. A path that is neither is named on standard error, and failed is
-// set. "-" stands for standard input and is given back as it is.
+// the order of their paths. A file of another name is a page where its first bytes show one (a
+// doctype or an <html> tag). A path that is neither, or a file that is no page, is named on
+// standard error, and failed is set. "-" stands for standard input and is given back as it is.
 std::vector<std::filesystem::path> findPages(const std::vector<std::string>& paths, bool& failed);
 
 } // namespace quillmoor::cli

@@ -280,7 +280,9 @@ int scramblePages(const CommandLine& commandLine)
     options.outputPath = commandLine.outputPath;
     options.rewrite.form = form.options;
     options.rewrite.falseAddresses = form.falseAddresses;
-    options.rewrite.rules = form.rules;
+    // An address on a page is published already: refusing it as a typo would protect nobody
+    // and leave it readable. The standards' rules are the page mode's own, unless asked.
+    options.rewrite.rules = commandLine.rules ? form.rules : quillmoor::AddressRules::Rfc;
     options.rewrite.keptDomains = commandLine.keptDomains;
     options.rewrite.nameScrambled = commandLine.check;
     options.check = commandLine.check;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -539,9 +540,8 @@ TEST_F(CliPageModeTest, AMissingPathIsNamedAndFails)
     const auto missing = directory / "no-such-site";
     const ProcessResult result = runCli({"--pages", "--in-place", missing.string()});
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.standardError, "quillmoor-cli: " + missing.string() +
-                                        ": no such file or folder\nquillmoor-cli: 0 pages read, 0 "
-                                        "changed; 0 addresses scrambled, 0 left in plain text\n");
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: " + missing.string() + ": no such file or folder\n");
 }
 
 // A link is rewritten at its target; a read-only page is named and kept; a hard-linked page gets
@@ -618,7 +618,7 @@ TEST_F(CliPageModeTest, PlacesInAWindows1252PageCountItsBytes)
 {
     const auto page = directory / "page.html";
     writeFile(page, "<meta charset=windows-1252>\n<p>\xE9\x96\xA0 jane+x@example.org</p>\n");
-    const ProcessResult result = runCli({"--pages", page.string()});
+    const ProcessResult result = runCli({"--pages", "--rules=window", page.string()});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.standardError,
               "quillmoor-cli: " + page.string() +
@@ -693,7 +693,7 @@ TEST_F(CliPageModeTest, AnyNumberOfJobsGivesTheSameResult)
         expected.replace(at, one.string().size(), four.string());
     }
     EXPECT_EQ(parallel.standardError, expected);
-    EXPECT_NE(expected.find("42 pages read, 24 changed; 24 addresses scrambled, 48 left"),
+    EXPECT_NE(expected.find("42 pages read, 24 changed; 48 addresses scrambled, 24 left"),
               std::string::npos)
         << expected;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(one)) {
@@ -761,16 +761,19 @@ TEST_F(CliPageModeTest, CheckNamesEveryExposedAddressAndWritesNothing)
     EXPECT_EQ(json.standardOutput,
               "{\"file\":\"" + file +
                   "\",\"line\":1,\"column\":13,\"address\":\"jane@example.org\",\"action\":"
-                  "\"scramble\",\"why\":\"would become a link that opens it when clicked\"}\n"
+                  "\"scramble\",\"reason\":\"in-text\",\"why\":\"would become a link that opens it "
+                  "when clicked\"}\n"
                   "{\"file\":\"" +
                   file +
                   "\",\"line\":2,\"column\":6,\"address\":\"old@example.com\",\"action\":"
-                  "\"leave\",\"why\":\"in a comment, where it cannot be scrambled; left as it "
+                  "\"leave\",\"reason\":\"in-comment\",\"why\":\"in a comment, where it cannot be "
+                  "scrambled; left as it "
                   "was\"}\n"
                   "{\"file\":\"" +
                   file +
                   "\",\"line\":3,\"column\":9,\"address\":\"bob@example.net\",\"action\":"
-                  "\"scramble\",\"why\":\"a mailto: link that would open it when clicked\"}\n");
+                  "\"scramble\",\"reason\":\"mailto-link\",\"why\":\"a mailto: link that would "
+                  "open it when clicked\"}\n");
     EXPECT_EQ(json.standardError, "quillmoor-cli: 2 pages read; 3 addresses stand in plain text\n");
 
     writeFile(site / "about" / "index.html", "<p>Write to jane@example.org</p>");
@@ -779,6 +782,107 @@ TEST_F(CliPageModeTest, CheckNamesEveryExposedAddressAndWritesNothing)
     EXPECT_EQ(after.exitStatus, 0);
     EXPECT_EQ(after.standardError,
               "quillmoor-cli: 2 pages read; 0 addresses stand in plain text\n");
+}
+
+// A file named on the command line is held to the folders' rule, or to what its bytes show: a
+// script, data or a feed is named and left byte for byte.
+TEST_F(CliPageModeTest, FilesThatAreNoPagesAreNamedAndLeft)
+{
+    const auto site = directory / "public";
+    std::filesystem::create_directories(site);
+    const std::map<std::string, std::string> others = {
+        {"app.js", "var contact = 'jane@example.org';\n"},
+        {"data.json", "{\"mail\": \"jane@example.org\"}\n"},
+        {"index.xml", "<?xml version=\"1.0\"?><rss><channel><managingEditor>jane@example.org"
+                      "</managingEditor></channel></rss>\n"}};
+    for (const auto& [name, text] : others) {
+        writeFile(site / name, text);
+    }
+    writeFile(site / "contact.php", "<!DOCTYPE html>\n<p>bob@example.com</p>");
+    writeFile(site / "index.html", "<p>jane@example.org</p>");
+
+    const ProcessResult result =
+        runCli({"--pages", "--in-place", (site / "app.js").string(),
+                (site / "contact.php").string(), (site / "data.json").string(),
+                (site / "index.html").string(), (site / "index.xml").string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: " + (site / "app.js").string() +
+                  ": not an HTML page; left as it was\n"
+                  "quillmoor-cli: " +
+                  (site / "data.json").string() +
+                  ": not an HTML page; left as it was\n"
+                  "quillmoor-cli: " +
+                  (site / "index.xml").string() +
+                  ": not an HTML page; left as it was\n"
+                  "quillmoor-cli: 2 pages read, 2 changed; 2 addresses scrambled, 0 left in "
+                  "plain text\n");
+    for (const auto& [name, text] : others) {
+        EXPECT_EQ(readFile(site / name), text) << name;
+    }
+    EXPECT_EQ(readFile(site / "contact.php").find("bob@"), std::string::npos);
+}
+
+// A check pointed at a folder without pages, or at a path that is not there, fails: a CI guard
+// pointed at the wrong folder must not pass.
+TEST_F(CliPageModeTest, FindingNoPageFails)
+{
+    const auto empty = directory / "empty";
+    std::filesystem::create_directories(empty / "css");
+    writeFile(empty / "css" / "site.css", "p { color: red }");
+    for (const std::vector<std::string>& form :
+         {std::vector<std::string>{"--check"}, {"--check", "--json"}, {"--in-place"}}) {
+        std::vector<std::string> arguments = {"--pages"};
+        arguments.insert(arguments.end(), form.begin(), form.end());
+        arguments.push_back(empty.string());
+        const ProcessResult result = runCli(arguments);
+        EXPECT_EQ(result.exitStatus, 1) << form.back();
+        EXPECT_EQ(result.standardOutput, "");
+        EXPECT_EQ(result.standardError,
+                  "quillmoor-cli: no HTML page (*.html, *.htm) found under the paths given\n");
+    }
+}
+
+// An address on a page is published already: the page mode takes what the standards allow, and
+// --rules=window restricts it.
+TEST_F(CliPageModeTest, TheStandardsRulesAreThePageModesOwn)
+{
+    const std::string page = "<p>jane+news@example.org, hello@studio.photography</p>";
+    const ProcessResult standards = runCli({"--pages", "-"}, page);
+    EXPECT_EQ(standards.exitStatus, 0) << standards.standardError;
+    EXPECT_EQ(standards.standardError, "quillmoor-cli: 1 pages read, 1 changed; 2 addresses "
+                                       "scrambled, 0 left in plain text\n");
+    const ProcessResult window = runCli({"--pages", "--rules=window", "-"}, page);
+    EXPECT_EQ(window.exitStatus, 1);
+    EXPECT_EQ(window.standardOutput, page);
+    EXPECT_NE(window.standardError.find("2 left in plain text"), std::string::npos);
+}
+
+// A mailto: link whose text shows its address is one place a reader meets it: the check and the
+// rewrite count it once, and a page left whole is a JSON object of its own.
+TEST_F(CliPageModeTest, CheckAndRewriteCountEachAddressOnce)
+{
+    const auto site = directory / "public";
+    std::filesystem::create_directories(site);
+    writeFile(site / "index.html", "<p><a href=\"mailto:jane@example.org\">jane@example.org</a>, "
+                                   "<a href=\"mailto:a@example.com,b@example.com\">a@example.com"
+                                   "</a> or bob@example.net</p>");
+    writeFile(site / "logo.html", std::string("\x89PNG\r\n\x1A\n\0jane@example.org", 25));
+    const ProcessResult check = runCli({"--pages", "--check", "--json", site.string()});
+    EXPECT_EQ(check.exitStatus, 1);
+    EXPECT_EQ(countOf(check.standardOutput, "\n"), 5u) << check.standardOutput;
+    EXPECT_EQ(countOf(check.standardOutput, "\"reason\":\"several-recipients\""), 2u);
+    EXPECT_NE(check.standardOutput.find("\"line\":1,\"column\":1,\"address\":null,\"action\":"
+                                        "\"leave\",\"reason\":\"not-html\""),
+              std::string::npos)
+        << check.standardOutput;
+    EXPECT_EQ(check.standardError,
+              "quillmoor-cli: 2 pages read; 4 addresses stand in plain text\n");
+
+    const ProcessResult rewrite = runCli({"--pages", "--in-place", site.string()});
+    EXPECT_NE(rewrite.standardError.find("2 addresses scrambled, 2 left in plain text"),
+              std::string::npos)
+        << rewrite.standardError;
 }
 
 TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)
