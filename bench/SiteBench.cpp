@@ -10,6 +10,9 @@
 //   pages and doing nothing else (GumboParseOnly.cpp), and beside the tool itself with one job
 //   where it runs with two; what two cores give at all is measured beside it, as two gumbo
 //   processes at once against one.
+// - a site like the real pages of a machine that hold addresses, whose first page is one of 8.4 MB
+//   (a manual on one page), with the tool run with one job and with two: the pages and reports
+//   of the two runs must be the same.
 // Times are CPU time, except for the comparison of jobs, which is time on the clock. Every run
 // of the tool gets a fresh copy of the site, made outside the time. The peak memory of one run
 // is GNU time's reading, for sites of different numbers of pages.
@@ -42,10 +45,11 @@ void appendProse(std::string& page, std::mt19937& random, int words)
     }
 }
 
-// A page as documentation generators write them, with no "@" in any form unless asked for.
-std::string documentationPage(std::size_t number, std::mt19937& random, int addresses)
+// A page as documentation generators write them, of about size bytes, with no "@" in any form
+// unless asked for.
+std::string documentationPage(std::size_t number, std::mt19937& random, int addresses,
+                              std::size_t size)
 {
-    const std::size_t size = 25'000 + random() % 50'001;
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
                        "<title>Module " +
                        std::to_string(number) +
@@ -86,7 +90,8 @@ Site makeSite(const fs::path& root, std::size_t count, bool dense)
         const fs::path folder = root / ("section" + std::to_string(number / 10));
         fs::create_directories(folder);
         const int addresses = dense ? 6 : (number % 100 == 50 ? 3 : 0);
-        const std::string page = documentationPage(number, random, addresses);
+        const std::size_t size = 25'000 + random() % 50'001;
+        const std::string page = documentationPage(number, random, addresses, size);
         const fs::path path = folder / ("page" + std::to_string(number) + ".html");
         std::ofstream(path, std::ios::binary) << page;
         site.pages.push_back(path.string());
@@ -216,6 +221,91 @@ BENCHMARK(BM_AddressDenseSite)
     ->Name("quillmoor-cli--pages/address-dense-site")
     ->Arg(100)
     ->Arg(1'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+bool sameFiles(const fs::path& a, const fs::path& b)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(a)) {
+        if (entry.is_regular_file()) {
+            std::ifstream one(entry.path(), std::ios::binary);
+            std::ifstream other(b / fs::relative(entry.path(), a), std::ios::binary);
+            const std::string first{std::istreambuf_iterator<char>(one), {}};
+            const std::string second{std::istreambuf_iterator<char>(other), {}};
+            if (!other || first != second) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// What the page mode reports with a number of jobs, on a fresh copy of the site.
+std::string reportsOf(const fs::path& site, const fs::path& copy, const fs::path& directory,
+                      int jobs)
+{
+    freshCopy(site, copy);
+    const fs::path reports = directory / "reports";
+    std::vector<std::string> command = {"/bin/sh", "-c", "\"$@\" 2>'" + reports.string() + "'",
+                                        "sh"};
+    const std::vector<std::string> tool = pageMode(copy, jobs);
+    command.insert(command.end(), tool.begin(), tool.end());
+    quillmoor::bench::wallSecondsOf(command, "/dev/null", "/dev/null");
+    std::ifstream file(reports, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(file), {}};
+    // The paths of the copy are the same in both runs.
+    return text;
+}
+
+void BM_SiteWithALargePage(benchmark::State& state)
+{
+    const fs::path directory = quillmoor::bench::workDirectory() / "large-page";
+    const fs::path original = directory / "site";
+    const fs::path copy = directory / "copy";
+    const fs::path twoJobsCopy = directory / "copy-two-jobs";
+    std::mt19937 random(20261215);
+    fs::create_directories(original / "api");
+    const std::string large = documentationPage(0, random, 400, 8'400'000);
+    std::ofstream(original / "api" / "all.html", std::ios::binary) << large;
+    Site site = makeSite(original, 280, true);
+    site.bytes += static_cast<double>(large.size());
+
+    double oneJobWall = 0;
+    double twoJobsWall = 0;
+    bool same = true;
+    for (auto _ : state) {
+        freshCopy(original, copy);
+        const auto oneJob =
+            quillmoor::bench::wallSecondsOf(pageMode(copy, 1), "/dev/null", "/dev/null");
+        freshCopy(original, twoJobsCopy);
+        const auto twoJobs =
+            quillmoor::bench::wallSecondsOf(pageMode(twoJobsCopy, 2), "/dev/null", "/dev/null");
+        if (!oneJob || !twoJobs) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        same = same && sameFiles(copy, twoJobsCopy);
+        state.SetIterationTime(*twoJobs);
+        oneJobWall += *oneJob;
+        twoJobsWall += *twoJobs;
+    }
+    same =
+        same && reportsOf(original, copy, directory, 1) == reportsOf(original, copy, directory, 2);
+    if (!same) {
+        state.SkipWithError("one job and two wrote different pages or reports");
+    }
+    state.counters["MB"] = site.bytes / 1e6;
+    state.counters["largest_MB"] = static_cast<double>(large.size()) / 1e6;
+    state.counters["x_two_jobs"] = oneJobWall / twoJobsWall;
+    freshCopy(original, copy);
+    state.counters["peak_MB_two_jobs"] =
+        quillmoor::bench::peakBytesOf(pageMode(copy, 2), "/dev/null", directory / "out")
+            .value_or(0) /
+        1e6;
+    fs::remove_all(directory);
+}
+BENCHMARK(BM_SiteWithALargePage)
+    ->Name("quillmoor-cli--pages/site-with-a-large-page")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

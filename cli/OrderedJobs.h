@@ -15,11 +15,16 @@
 namespace quillmoor::cli {
 
 // Runs work(k) for k from 0 to count - 1 on up to jobs threads, and hands each result to
-// deliver() in the order of k, on one thread at a time, as soon as every earlier one has been
-// delivered. At most a few results per thread wait to be delivered, so that memory stays bounded
-// by the work in flight, however large count is. With one job it is a plain loop.
-template <typename Work, typename Deliver>
-void runInOrder(std::size_t count, std::size_t jobs, Work work, Deliver deliver)
+// deliver() in the order of k, one at a time and outside the lock, as soon as every earlier one
+// has been delivered. The workers go on while results wait for their turn: one large piece of
+// work holds up the delivery of those after it, never the work itself. What waits is bounded by
+// its size (sizeOf(result), in bytes), not by a count: while the waiting results hold more than
+// budget bytes no new work starts, so that memory stays bounded by the work in flight however
+// large count is. The result that delivery waits for is always in flight, so delivery goes on.
+// With one job it is a plain loop.
+template <typename Work, typename SizeOf, typename Deliver>
+void runInOrder(std::size_t count, std::size_t jobs, std::size_t budget, Work work, SizeOf sizeOf,
+                Deliver deliver)
 {
     jobs = std::min(jobs, count);
     if (jobs <= 1) {
@@ -29,29 +34,45 @@ void runInOrder(std::size_t count, std::size_t jobs, Work work, Deliver deliver)
         return;
     }
     using Result = decltype(work(std::size_t{}));
-    const std::size_t window = 4 * jobs;
     std::mutex mutex;
     std::condition_variable progress;
     std::size_t next = 0;
     std::size_t delivered = 0;
-    std::map<std::size_t, Result> waiting;
+    std::size_t waitingBytes = 0;
+    bool delivering = false;
+    std::map<std::size_t, std::pair<Result, std::size_t>> waiting;
 
+    // One thread at a time delivers whatever is ready, with the lock released for each result.
+    const auto deliverReady = [&](std::unique_lock<std::mutex>& lock) {
+        delivering = true;
+        while (!waiting.empty() && waiting.begin()->first == delivered) {
+            auto [result, size] = std::move(waiting.begin()->second);
+            waiting.erase(waiting.begin());
+            waitingBytes -= size;
+            lock.unlock();
+            deliver(std::move(result));
+            lock.lock();
+            ++delivered;
+            progress.notify_all();
+        }
+        delivering = false;
+    };
     const auto worker = [&] {
         std::unique_lock lock(mutex);
         while (true) {
-            progress.wait(lock, [&] { return next >= count || next < delivered + window; });
+            progress.wait(lock, [&] { return next >= count || waitingBytes <= budget; });
             if (next >= count) {
                 return;
             }
             const std::size_t k = next++;
             lock.unlock();
             Result result = work(k);
+            const std::size_t size = sizeOf(result);
             lock.lock();
-            waiting.emplace(k, std::move(result));
-            while (!waiting.empty() && waiting.begin()->first == delivered) {
-                deliver(std::move(waiting.begin()->second));
-                waiting.erase(waiting.begin());
-                ++delivered;
+            waiting.emplace(k, std::pair<Result, std::size_t>(std::move(result), size));
+            waitingBytes += size;
+            if (!delivering) {
+                deliverReady(lock);
             }
             progress.notify_all();
         }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
@@ -38,6 +39,9 @@ constexpr int ExitSomethingLeftOrFailed = 1;
 constexpr int ExitUsageError = 2;
 
 const fs::path StandardInput("-");
+
+// What the reports of finished pages may hold while they wait for the pages before them.
+constexpr std::size_t ReportsWaitingAtMost = 64 * 1024 * 1024;
 
 bool readFile(const fs::path& path, std::string& text)
 {
@@ -259,6 +263,21 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
     return outcome;
 }
 
+// A failure inside one page's work (memory, say) is that page's, never the end of the run: a page
+// is replaced whole or not at all, and the others are rewritten.
+PageOutcome rewritePageSafely(const fs::path& path, const PageModeOptions& options)
+{
+    try {
+        return rewritePage(path, options);
+    } catch (const std::exception& failure) {
+        PageOutcome outcome;
+        outcome.report = diagnosticLine("cannot rewrite " + shownName(path) + ": " +
+                                        escapeForTerminal(failure.what()));
+        outcome.totals.failed = true;
+        return outcome;
+    }
+}
+
 void reportSummary(const Totals& totals, const PageModeOptions& options)
 {
     if (options.check) {
@@ -304,7 +323,9 @@ int runPageMode(const PageModeOptions& options)
         return ExitUsageError;
     }
     runInOrder(
-        pages.size(), options.jobs, [&](std::size_t k) { return rewritePage(pages[k], options); },
+        pages.size(), options.jobs, ReportsWaitingAtMost,
+        [&](std::size_t k) { return rewritePageSafely(pages[k], options); },
+        [](const PageOutcome& outcome) { return outcome.report.size() + outcome.json.size(); },
         [&](PageOutcome&& outcome) {
             std::cout << outcome.json << std::flush;
             std::cerr << outcome.report;
