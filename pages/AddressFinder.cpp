@@ -117,10 +117,11 @@ bool isFileName(std::string_view topLevel)
     return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
 }
 
-// A top-level domain is letters, in any script, or an "xn--" label; "rand@0.8.5" has none.
+// A top-level domain is two letters or more, in any script, or an "xn--" label; "rand@0.8.5" and
+// "pnpm@7.x" have none.
 bool isTopLevelDomain(std::string_view label)
 {
-    if (label.empty() || isFileName(label)) {
+    if (label.size() < 2 || isFileName(label)) {
         return false;
     }
     if (asciiLowercase(label.substr(0, 4)) == "xn--") {
@@ -193,7 +194,7 @@ std::size_t quotedLocalPartStart(std::string_view text, std::size_t closingQuote
 
 } // namespace
 
-std::vector<AddressSpan> findAddresses(std::string_view text)
+std::vector<AddressSpan> findAddresses(std::string_view text, Reading reading)
 {
     std::vector<AddressSpan> found;
     std::size_t searchFrom = 0;
@@ -217,7 +218,7 @@ std::vector<AddressSpan> findAddresses(std::string_view text)
         while (begin > lastRunEnd) {
             char32_t c = 0;
             const std::size_t previous = characterBefore(text, begin, c);
-            if (percentEncoded ? endsUrlRun(c) : endsLocalPart(c)) {
+            if (percentEncoded || reading == Reading::Url ? endsUrlRun(c) : endsLocalPart(c)) {
                 break;
             }
             begin = previous;

@@ -24,7 +24,8 @@ namespace quillmoor::pages {
 // version such as "rand@0.8.5" are no address.
 //
 // The at sign may also be percent-encoded ("pat%40example.org", as in a URL): the local part then
-// ends at the URL's punctuation ("?to=pat%40example.org" holds "pat%40example.org").
+// ends at the URL's punctuation ("?to=pat%40example.org" holds "pat%40example.org"), as it does
+// in a text read as a URL.
 struct AddressSpan
 {
     std::size_t offset = 0;
@@ -33,9 +34,14 @@ struct AddressSpan
     bool percentEncoded = false;
 };
 
+// How a text is read: as running text, or as a URL (an attribute's value), whose "/", "?", "=",
+// "&" and ":" are its own punctuation, so that "//lists.example.org/bug-make@gnu.org" holds
+// "bug-make@gnu.org".
+enum class Reading { Text, Url };
+
 // An apostrophe belongs to a local part ("o'brien"), unless it opens or closes the run as a
 // quote.
-std::vector<AddressSpan> findAddresses(std::string_view text);
+std::vector<AddressSpan> findAddresses(std::string_view text, Reading reading = Reading::Text);
 
 // Whether an address holds a character that shows nothing, and which: the first one.
 std::optional<char32_t> invisibleCharacterIn(std::string_view address);

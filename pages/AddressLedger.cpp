@@ -3,13 +3,11 @@
 
 #include "AddressLedger.h"
 
-#include "AddressFinder.h"
-
 namespace quillmoor::pages {
 
-AddressLedger::AddressLedger(std::string_view browserText)
+AddressLedger::AddressLedger(std::string_view browserText, Reading reading)
 {
-    for (const AddressSpan& span : findAddresses(browserText)) {
+    for (const AddressSpan& span : findAddresses(browserText, reading)) {
         m_found.push_back(addressAt(browserText, span));
     }
     count();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "AddressFinder.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ namespace quillmoor::pages {
 class AddressLedger
 {
 public:
-    explicit AddressLedger(std::string_view browserText);
+    AddressLedger(std::string_view browserText, Reading reading);
     // The addresses as they were read elsewhere: a mailto: link's recipients, percent-decoded.
     explicit AddressLedger(std::vector<std::string> found);
 

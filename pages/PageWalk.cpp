@@ -218,7 +218,7 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
     case GUMBO_NODE_CDATA:
         leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
                    offsetOf(node->v.text.original_text.data),
-                   {"in a CDATA section", reason::InCdata});
+                   {"in a CDATA section", reason::InCdata}, Reading::Text);
         break;
     case GUMBO_NODE_COMMENT:
         if (isFalseAddressesComment(node)) {
@@ -226,7 +226,7 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
         } else {
             leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
                        offsetOf(node->v.text.original_text.data),
-                       {"in a comment", reason::InComment});
+                       {"in a comment", reason::InComment}, Reading::Text);
         }
         break;
     }
@@ -286,8 +286,10 @@ void PageWalk::attributes(const GumboElement& element, const GumboAttribute* mai
         } else if (context.inCode) {
             where += " in code";
         }
+        // An attribute's value is mostly a URL, whose punctuation is no part of an address.
         leaveAllIn(attribute->value, rawOf(attribute->original_value),
-                   offsetOf(attribute->original_value.data), {where, reason::InAttribute});
+                   offsetOf(attribute->original_value.data), {where, reason::InAttribute},
+                   Reading::Url);
     }
 }
 
@@ -314,7 +316,7 @@ void PageWalk::rawText(const GumboNode* node, const Left& place, const WalkConte
         if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
             child->type == GUMBO_NODE_CDATA) {
             leaveAllIn(child->v.text.text, rawOf(child->v.text.original_text),
-                       offsetOf(child->v.text.original_text.data), place);
+                       offsetOf(child->v.text.original_text.data), place, Reading::Text);
         } else {
             visit(child, context);
         }
@@ -349,7 +351,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     }
     std::vector<std::string> exposed = recipients;
     const std::string decodedFields = percentDecoded(headerFields);
-    for (const AddressSpan& span : findAddresses(decodedFields)) {
+    for (const AddressSpan& span : findAddresses(decodedFields, Reading::Url)) {
         exposed.push_back(addressAt(decodedFields, span));
     }
     AddressLedger ledger(std::move(exposed));
@@ -461,7 +463,7 @@ void PageWalk::flushRun()
         for (const RunPiece& piece : m_runPieces) {
             browserText += piece.node->v.text.text;
         }
-        AddressLedger ledger(browserText);
+        AddressLedger ledger(browserText, Reading::Text);
         if (!ledger.empty()) {
             const RunText run = decodeRun();
             for (const AddressSpan& span : findAddresses(run.text)) {
@@ -589,18 +591,18 @@ void PageWalk::orderRunElements()
 }
 
 void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
-                          const Left& where)
+                          const Left& where, Reading reading)
 {
     if (!mayHoldAnAddressInText(browserText)) {
         return;
     }
-    AddressLedger ledger(browserText);
+    AddressLedger ledger(browserText, reading);
     if (ledger.empty()) {
         return;
     }
     const DecodedText decoded = decodeHtmlText(raw, m_encoding);
     const Left left{where.why + std::string(CannotBeScrambled), where.reason};
-    for (const AddressSpan& span : findAddresses(decoded.text)) {
+    for (const AddressSpan& span : findAddresses(decoded.text, reading)) {
         const std::string address = addressAt(decoded.text, span);
         if (!keep(ledger, address)) {
             leave(ledger, offset + decoded.sourceBegin(span.offset), address, left);

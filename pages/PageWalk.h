@@ -150,7 +150,7 @@ private:
     bool canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_t begin, std::size_t end);
     void orderRunElements();
     void leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
-                    const Left& where);
+                    const Left& where, Reading reading);
     void leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
                const Left& left);
     void scrambledAt(std::size_t offset, const std::string& address, std::string_view what,

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"jane@example.org"}},
         FindCase{"AfterANarrowNoBreakSpace", "\xE2\x80\xAFjane@example.org", {"jane@example.org"}},
         FindCase{"PackageVersions", "rand@0.8.5, serde@1.0.0 and name@1.4.3", {}},
+        FindCase{"OneLetterTopLevel", "pnpm@7.x and yarn@x.y.z", {}},
         FindCase{"DigitInTheTopLevel", "a@b.c0m", {}},
         FindCase{"PunycodeTopLevel", "a@example.xn--p1ai", {"a@example.xn--p1ai"}},
         FindCase{"TopLevelInAnotherScript",
@@ -106,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBFjane@example.org\xC2\xAD",
                  {"jane@example.org"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In a URL, its punctuation ends the local part: a link to a list's archive names the address
+// it holds, not the path before it.
+TEST(AddressFinderTest, AUrlIsReadAsAUrl)
+{
+    const std::string url = "https://lists.example.org/archive/bug-make@gnu.org?x=jane@example.org";
+    std::vector<std::string> found;
+    for (const AddressSpan& span : findAddresses(url, Reading::Url)) {
+        found.push_back(url.substr(span.offset, span.length));
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"bug-make@gnu.org", "jane@example.org"}));
+}
 
 TEST(AddressFinderTest, APercentEncodedAddressIsReadDecoded)
 {
