@@ -967,6 +967,23 @@ TEST(CliFormTest, AnEscapedQuoteKeepsTheEqualsSignInTheAddress)
     }
 }
 
+// What the window's rules accept whole is one address, as an argument and as a line of standard
+// input, though its quoted local part holds an "@" and an "=".
+TEST(CliFormTest, AQuotedAtSignAndEqualsSignStayInTheAddress)
+{
+    const std::string address = R"("x`@"'=*"@b9bRQc.oomN)";
+    for (const auto& [arguments, input] :
+         {std::pair<std::vector<std::string>, std::string>{{address}, ""}, {{}, address + "\n"}}) {
+        const ProcessResult result = runCli(arguments, input);
+        EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(result.standardError, "");
+        EXPECT_EQ(countOf(result.standardOutput, ">Email me!</a>"), 1u);
+        // The domain's escapes: b9bRQc.oomN, at the end of the second half.
+        EXPECT_NE(result.standardOutput.find(R"(\142\71\142\122\121\143\56\157\157\155\116")"),
+                  std::string::npos);
+    }
+}
+
 TEST(CliFormTest, AnEmptyLinkTextOnStandardInputIsRefused)
 {
     const ProcessResult result = runCli({}, "jane@example.org=\nbob@example.org= \t\n");
