@@ -8,6 +8,7 @@
 #include "JsonText.h"
 #include "OrderedJobs.h"
 #include "OutputFile.h"
+#include "Plural.h"
 #include "SitePages.h"
 #include "TerminalText.h"
 
@@ -195,9 +196,10 @@ bool writePage(const fs::path& path, std::string_view text, std::string& report)
         return false;
     }
     if (*otherLinks > 0) {
-        report += diagnosticLine(shownPath + ": written as a file of its own; its " +
-                                 std::to_string(*otherLinks) +
-                                 " other hard links keep the page as it was");
+        report +=
+            diagnosticLine(shownPath + ": written as a file of its own; " +
+                           counted(*otherLinks, "its {} other hard link keeps the page as it was",
+                                   "its {} other hard links keep the page as it was"));
     }
     return true;
 }
@@ -280,23 +282,27 @@ PageOutcome rewritePageSafely(const fs::path& path, const PageModeOptions& optio
 
 void reportSummary(const Totals& totals, const PageModeOptions& options)
 {
+    const std::string pagesRead = counted(totals.read, "{} page read", "{} pages read");
+    const std::string kept =
+        counted(totals.kept, "{} kept at its domain", "{} kept at their domains");
     if (options.check) {
-        std::string summary = std::to_string(totals.read) + " pages read; " +
-                              std::to_string(totals.exposed) + " addresses stand in plain text";
+        std::string summary = pagesRead + "; " +
+                              counted(totals.exposed, "{} address stands in plain text",
+                                      "{} addresses stand in plain text");
         if (!options.rewrite.keptDomains.empty()) {
-            summary += ", and " + std::to_string(totals.kept) + " kept at their domains";
+            summary += ", and " + kept;
         }
         reportLine(summary);
         return;
     }
-    std::string summary =
-        std::to_string(totals.read) + " pages read, " + std::to_string(totals.changed) + " changed";
+    std::string summary = pagesRead + ", " + std::to_string(totals.changed) + " changed";
     if (totals.unwritten > 0) {
         summary += ", " + std::to_string(totals.unwritten) + " could not be written";
     }
-    summary += "; " + std::to_string(totals.scrambled) + " addresses scrambled, ";
+    summary +=
+        "; " + counted(totals.scrambled, "{} address scrambled", "{} addresses scrambled") + ", ";
     if (!options.rewrite.keptDomains.empty()) {
-        summary += std::to_string(totals.kept) + " kept at their domains, ";
+        summary += kept + ", ";
     }
     reportLine(summary + std::to_string(totals.left) + " left in plain text");
 }
