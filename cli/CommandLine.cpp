@@ -185,6 +185,14 @@ bool isBlank(std::string_view text)
     return trimmedHtmlSpace(text).empty();
 }
 
+// A value that no address's domain can equal or end in: a wildcard ("*.example.org"), a URL
+// ("https://example.org/"), an address, white space, or a dot at either end.
+bool canBeKeptDomain(std::string_view domain)
+{
+    return !isBlank(domain) && domain.find_first_of("@*:/?# \t\n") == std::string_view::npos &&
+           !domain.starts_with('.') && !domain.ends_with('.');
+}
+
 // Values that cannot give a working page.
 std::optional<std::string> unworkableValue(const CommandLine& commandLine)
 {
@@ -208,8 +216,10 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
                std::to_string(MostJobs) + ", not '" + *commandLine.jobs + "'";
     }
     for (const std::string& domain : commandLine.keptDomains) {
-        if (isBlank(domain) || domain.find_first_of("@ \t\n/") != std::string::npos) {
-            return "--keep-domain takes a domain such as example.org, not '" + domain + "'";
+        if (!canBeKeptDomain(domain)) {
+            return "--keep-domain takes a domain such as example.org, and keeps its subdomains "
+                   "too; '" +
+                   domain + "' matches no address";
         }
     }
     if (commandLine.nonce && !isNonceValue(*commandLine.nonce)) {

@@ -206,7 +206,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "--keep-domain needs --pages"},
         UsageErrorCase{"KeepDomainGivenAnAddress",
                        {"--pages", "--keep-domain=a@example.org", "page.html"},
-                       "--keep-domain takes a domain such as example.org, not 'a@example.org'"},
+                       "--keep-domain takes a domain such as example.org, and keeps its "
+                       "subdomains too; 'a@example.org' matches no address"},
+        UsageErrorCase{"KeepDomainGivenAWildcard",
+                       {"--pages", "--keep-domain", "*.example.org", "page.html"},
+                       "--keep-domain takes a domain such as example.org, and keeps its "
+                       "subdomains too; '*.example.org' matches no address"},
+        UsageErrorCase{"KeepDomainGivenAUrl",
+                       {"--pages", "--keep-domain=https://example.org", "page.html"},
+                       "--keep-domain takes a domain such as example.org, and keeps its "
+                       "subdomains too; 'https://example.org' matches no address"},
         UsageErrorCase{"FallbackToJavascript",
                        {"--fallback", " \tJaVa\nScRiPt:alert(1)", "a@example.com"},
                        "--fallback cannot be a javascript: URL: the links need a page to lead to "
@@ -487,7 +496,7 @@ TEST_F(CliPageModeTest, RewritesTheChangedPagesOfAFolderInPlaceAndTouchesNoOther
     const ProcessResult result = runCli({"--pages", "--in-place", site.string()});
     EXPECT_EQ(result.exitStatus, 0) << result.standardError;
     EXPECT_EQ(result.standardOutput, "");
-    EXPECT_EQ(result.standardError, "quillmoor-cli: 2 pages read, 1 changed; 1 addresses "
+    EXPECT_EQ(result.standardError, "quillmoor-cli: 2 pages read, 1 changed; 1 address "
                                     "scrambled, 0 left in plain text\n");
     const std::string rewritten = readFile(site / "about" / "contact.HTM");
     EXPECT_TRUE(rewritten.starts_with("<p>Write to <a href=\"/quillmoor.html\" "
@@ -519,7 +528,7 @@ TEST_F(CliPageModeTest, NamesWhatIsLeftWithItsPlaceAndFails)
               "quillmoor-cli: " + page.string() +
                   ":2:11: jane@example.org: in a comment, where it cannot be scrambled; left as "
                   "it was\n"
-                  "quillmoor-cli: 1 pages read, 1 changed; 1 addresses scrambled, 1 left in plain "
+                  "quillmoor-cli: 1 page read, 1 changed; 1 address scrambled, 1 left in plain "
                   "text\n");
 }
 
@@ -568,7 +577,7 @@ TEST_F(CliPageModeTest, RewritesEachKindOfPageAsItsOwnerExpects)
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.standardError,
               "quillmoor-cli: " + (site / "hard.html").string() +
-                  ": written as a file of its own; its 1 other hard links keep the page as it "
+                  ": written as a file of its own; its 1 other hard link keeps the page as it "
                   "was\n"
                   "quillmoor-cli: cannot write " +
                   (site / "locked.html").string() +
@@ -624,7 +633,7 @@ TEST_F(CliPageModeTest, PlacesInAWindows1252PageCountItsBytes)
               "quillmoor-cli: " + page.string() +
                   ":2:8: jane+x@example.org: refused: outside double quotes only the letters A "
                   "to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand\n"
-                  "quillmoor-cli: 1 pages read, 0 changed; 0 addresses scrambled, 1 left in "
+                  "quillmoor-cli: 1 page read, 0 changed; 0 addresses scrambled, 1 left in "
                   "plain text\n");
 }
 
@@ -639,7 +648,7 @@ TEST_F(CliPageModeTest, AFileThatIsNoPageIsNamedAndLeft)
     EXPECT_EQ(result.standardError,
               "quillmoor-cli: " + (site / "logo.html").string() +
                   ":1:1: not an HTML page: it starts as a PNG image does; left as it was\n"
-                  "quillmoor-cli: 1 pages read, 0 changed; 0 addresses scrambled, 0 left in "
+                  "quillmoor-cli: 1 page read, 0 changed; 0 addresses scrambled, 0 left in "
                   "plain text\n");
     EXPECT_EQ(readFile(site / "logo.html"), image);
 }
@@ -651,7 +660,7 @@ TEST_F(CliPageModeTest, KeptDomainsAreCountedAndNotLeft)
     const ProcessResult result = runCli(
         {"--pages", "--keep-domain", "example.org", "--keep-domain=example.net", page.string()});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardError, "quillmoor-cli: 1 pages read, 1 changed; 1 addresses "
+    EXPECT_EQ(result.standardError, "quillmoor-cli: 1 page read, 1 changed; 1 address "
                                     "scrambled, 2 kept at their domains, 0 left in plain text\n");
     EXPECT_NE(result.standardOutput.find("<p>list@lists.example.org, jane@example.org, <a "),
               std::string::npos);
@@ -716,7 +725,7 @@ TEST_F(CliPageModeTest, StandardInputIsOnePageForStandardOutput)
     EXPECT_EQ(result.standardError,
               "quillmoor-cli: <stdin>:2:6: x@example.com: in a comment, where it cannot be "
               "scrambled; left as it was\n"
-              "quillmoor-cli: 1 pages read, 1 changed; 1 addresses scrambled, 1 left in plain "
+              "quillmoor-cli: 1 page read, 1 changed; 1 address scrambled, 1 left in plain "
               "text\n");
 
     const ProcessResult toFile = runCli({"--pages", "-o", target.string(), "-"}, "<p>none</p>");
@@ -850,7 +859,7 @@ TEST_F(CliPageModeTest, TheStandardsRulesAreThePageModesOwn)
     const std::string page = "<p>jane+news@example.org, hello@studio.photography</p>";
     const ProcessResult standards = runCli({"--pages", "-"}, page);
     EXPECT_EQ(standards.exitStatus, 0) << standards.standardError;
-    EXPECT_EQ(standards.standardError, "quillmoor-cli: 1 pages read, 1 changed; 2 addresses "
+    EXPECT_EQ(standards.standardError, "quillmoor-cli: 1 page read, 1 changed; 2 addresses "
                                        "scrambled, 0 left in plain text\n");
     const ProcessResult window = runCli({"--pages", "--rules=window", "-"}, page);
     EXPECT_EQ(window.exitStatus, 1);
