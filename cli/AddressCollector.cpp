@@ -4,6 +4,7 @@
 #include "AddressCollector.h"
 
 #include "Diagnostics.h"
+#include "TerminalText.h"
 
 #include "AddressCheck.h"
 
@@ -77,6 +78,11 @@ bool AddressCollector::add(std::span<char> typed, std::size_t line)
     if (m_list.insert(*text)) {
         m_linkTexts.resize(m_list.size());
         m_linkTexts.back() = m_made.emplace_back(escapeHtml(linkText));
+    } else {
+        // The link stands once, with the text it was given first: this one is lost, so say so.
+        reportLine((line != 0 ? "<stdin>:" + std::to_string(line) + ": " : std::string()) +
+                   escapeForTerminal(whole) +
+                   ": the address was given before; this link text is dropped");
     }
     return true;
 }

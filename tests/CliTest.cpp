@@ -993,6 +993,19 @@ TEST(CliFormTest, AQuotedAtSignAndEqualsSignStayInTheAddress)
     }
 }
 
+// The link stands once, with the text it was given first: a second text is named as dropped, and
+// the exit status stays what it was.
+TEST(CliFormTest, ASecondTextForTheSameAddressIsNamed)
+{
+    const ProcessResult result =
+        runCli({"jane@example.org=One", "-"}, "bob@example.net\njane@example.org=Two\n");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(countOf(result.standardOutput, ">One</a>"), 1u);
+    EXPECT_EQ(countOf(result.standardOutput, ">Two</a>"), 0u);
+    EXPECT_EQ(result.standardError, "quillmoor-cli: <stdin>:2: jane@example.org=Two: the address "
+                                    "was given before; this link text is dropped\n");
+}
+
 TEST(CliFormTest, AnEmptyLinkTextOnStandardInputIsRefused)
 {
     const ProcessResult result = runCli({}, "jane@example.org=\nbob@example.org= \t\n");
