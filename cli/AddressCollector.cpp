@@ -17,6 +17,30 @@
 
 namespace quillmoor::cli {
 
+namespace {
+
+// Why the window's rules refuse an address, with the hint that the standards' rules take it
+// where they do: jane+news@example.org, hello@studio.photography, info@bäckerei.example.
+std::string windowRefusal(const std::string& utf8, EmailFault fault)
+{
+    const std::size_t at = domainAtSign(utf8);
+    const bool letterBeyondAscii =
+        at != std::string::npos &&
+        std::any_of(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::string reason = fault == EmailFault::CharacterNotAllowed && letterBeyondAscii
+                             ? "the domain holds a letter beyond A to Z, which an "
+                               "international domain has"
+                             : std::string(describeEmailFault(fault));
+    std::string refusal;
+    if (scriptAddress(utf8, AddressRules::Rfc, refusal)) {
+        reason += "; --rules=rfc accepts it";
+    }
+    return reason;
+}
+
+} // namespace
+
 // A quoted local part may hold an "@" and an "=" of its own: what the rules accept whole is one
 // address, never an address and a text, and the text starts at the first "=" before which the
 // rules accept the address. Where they accept none, the first "=" after the domain's "@" ends the
@@ -107,7 +131,8 @@ std::optional<std::string_view> AddressCollector::checked(std::span<char> typed,
         return std::nullopt;
     }
     if (const EmailFault fault = FindEmailFault(*text); fault != EmailFault::None) {
-        reportRefused(line, utf8FromLatin1(*text), describeEmailFault(fault));
+        const std::string utf8 = utf8FromLatin1(*text);
+        reportRefused(line, utf8, windowRefusal(utf8, fault));
         return std::nullopt;
     }
     return text;

@@ -28,7 +28,11 @@ void reportRefused(std::size_t line, std::string_view typed, std::string_view re
     if (line != 0) {
         message = "<stdin>:" + std::to_string(line) + ": ";
     }
-    message.append("refused: ").append(escapeForTerminal(typed));
+    // Blanks around an address would not show: then it stands in quotes.
+    const bool blankAround = !typed.empty() && (typed.front() == ' ' || typed.front() == '\t' ||
+                                                typed.back() == ' ' || typed.back() == '\t');
+    const std::string shown = escapeForTerminal(typed);
+    message.append("refused: ").append(blankAround ? "'" + shown + "'" : shown);
     message.append(" (").append(reason).append(")");
     reportLine(message);
 }

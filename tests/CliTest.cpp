@@ -88,9 +88,35 @@ TEST(CliTest, NamesRefusedAddressesAndStillWritesTheRest)
         result.standardError,
         "quillmoor-cli: <stdin>:1: refused: not an address (outside double quotes only the "
         "letters A to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand)\n"
-        "quillmoor-cli: <stdin>:3: refused:  jane.doe@example.org (outside double quotes "
+        "quillmoor-cli: <stdin>:3: refused: ' jane.doe@example.org' (outside double quotes "
         "only the letters A to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may "
         "stand)\n");
+}
+
+// A refusal says where the standards' rules would take the address, speaks of the domain where
+// the domain is at fault, and shows the blanks around an address.
+TEST(CliTest, RefusalsThatHelp)
+{
+    const ProcessResult result =
+        runCli({}, "jane+news@example.org\nhello@studio.photography\ninfo@b\xC3\xA4"
+                   "ckerei.example\n"
+                   "bob@example.net \nx@y\n");
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: <stdin>:1: refused: jane+news@example.org (outside double quotes "
+              "only the letters A to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" "
+              "may stand; --rules=rfc accepts it)\n"
+              "quillmoor-cli: <stdin>:2: refused: hello@studio.photography (the top-level domain "
+              "must be 2 to 4 letters after a dot at the end; --rules=rfc accepts it)\n"
+              "quillmoor-cli: <stdin>:3: refused: info@b\xC3\xA4"
+              "ckerei.example (the domain holds "
+              "a letter beyond A to Z, which an international domain has; --rules=rfc accepts "
+              "it)\n"
+              "quillmoor-cli: <stdin>:4: refused: 'bob@example.net ' (outside double quotes only "
+              "the letters A to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may "
+              "stand)\n"
+              "quillmoor-cli: <stdin>:5: refused: x@y (the top-level domain must be 2 to 4 "
+              "letters after a dot at the end)\n");
 }
 
 TEST(CliTest, NothingAcceptedWritesNothing)
@@ -1011,11 +1037,12 @@ TEST(CliFormTest, AnEmptyLinkTextOnStandardInputIsRefused)
     const ProcessResult result = runCli({}, "jane@example.org=\nbob@example.org= \t\n");
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.standardOutput, "");
-    EXPECT_EQ(result.standardError,
-              "quillmoor-cli: <stdin>:1: refused: jane@example.org= (the link text after \"=\" is "
-              "empty; a link needs a text that people can see and click)\n"
-              "quillmoor-cli: <stdin>:2: refused: bob@example.org= \\t (the link text after \"=\" "
-              "is empty; a link needs a text that people can see and click)\n");
+    EXPECT_EQ(
+        result.standardError,
+        "quillmoor-cli: <stdin>:1: refused: jane@example.org= (the link text after \"=\" is "
+        "empty; a link needs a text that people can see and click)\n"
+        "quillmoor-cli: <stdin>:2: refused: 'bob@example.org= \\t' (the link text after \"=\" "
+        "is empty; a link needs a text that people can see and click)\n");
 }
 
 TEST(CliFormTest, InternetStandardsRulesTakeTodaysAddresses)
