@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,10 +66,55 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     std::_Exit(EXIT_FAILURE);
 }
 
+constexpr const char* HelpText =
+    "Usage: quillmoor [Qt options]\n"
+    "  or:  quillmoor --help | --version\n"
+    "Open the Quillmoor window: type the e-mail addresses for a web page into its\n"
+    "list, and it writes a block of HTML and JavaScript in which every address is an\n"
+    "\"Email me!\" link and stands only as octal escapes.\n"
+    "\n"
+    "It takes the options of every Qt program, such as -platform NAME and -style NAME.\n"
+    "  -h, --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "quillmoor-cli writes the same text from a terminal or a site build, and rewrites\n"
+    "whole sites with --pages.\n"
+    "Home page: <https://quillmoor.example.org/>\n";
+
+constexpr const char* VersionText = "quillmoor (Quillmoor) " QUILLMOOR_VERSION "\n"
+                                    "Copyright (C) 2026 Fenwright\n"
+                                    "License MIT: <https://opensource.org/license/mit>.\n"
+                                    "This is free software: you are free to change and "
+                                    "redistribute it.\n"
+                                    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// --help and --version are answered before Qt starts, as GNU programs answer them, so that they
+// work without a display too. Any other argument is Qt's.
+const char* answerFor(int argc, char* argv[])
+{
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view argument = argv[k];
+        if (argument == "--") {
+            break;
+        }
+        if (argument == "--help" || argument == "-h") {
+            return HelpText;
+        }
+        if (argument == "--version") {
+            return VersionText;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (const char* answer = answerFor(argc, argv)) {
+        std::fputs(answer, stdout);
+        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     g_defaultHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication application(argc, argv);
     writeHeldMessages();

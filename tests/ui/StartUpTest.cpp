@@ -16,6 +16,8 @@ private slots:
     void withoutDisplayExitsWithOneLine();
     void brokenPlatformKeepsQtsMessage_data();
     void brokenPlatformKeepsQtsMessage();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
 
 private:
     struct Finished
@@ -24,10 +26,12 @@ private:
         QByteArray standardOutput;
     };
     // Runs the program with no window system in its environment but the variables given.
-    static Finished runWithout(const QList<QPair<QString, QString>>& variables);
+    static Finished runWithout(const QList<QPair<QString, QString>>& variables,
+                               const QStringList& arguments = {}, int exitCode = 1);
 };
 
-StartUpTest::Finished StartUpTest::runWithout(const QList<QPair<QString, QString>>& variables)
+StartUpTest::Finished StartUpTest::runWithout(const QList<QPair<QString, QString>>& variables,
+                                              const QStringList& arguments, int exitCode)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -39,12 +43,12 @@ StartUpTest::Finished StartUpTest::runWithout(const QList<QPair<QString, QString
 
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QUILLMOOR_GUI_PATH), {});
+    program.start(QStringLiteral(QUILLMOOR_GUI_PATH), arguments);
     if (!program.waitForFinished(30000)) {
         qFatal("the program did not end");
     }
     // A crash or an abort is a CrashExit, whatever it printed.
-    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 1) {
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != exitCode) {
         qWarning("exit status %d, exit code %d", program.exitStatus(), program.exitCode());
         return {};
     }
@@ -90,6 +94,26 @@ void StartUpTest::brokenPlatformKeepsQtsMessage()
     QVERIFY(finished.standardError.contains("no Qt platform plugin could be initialized"));
     QVERIFY(!finished.standardError.contains("cannot open a display"));
     QCOMPARE(finished.standardOutput, QByteArray());
+}
+
+void StartUpTest::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("--help") << QStringLiteral("--help") << QByteArray("Usage: quillmoor ");
+    QTest::newRow("-h") << QStringLiteral("-h") << QByteArray("Usage: quillmoor ");
+    QTest::newRow("--version") << QStringLiteral("--version")
+                               << QByteArray("quillmoor (Quillmoor) " QUILLMOOR_VERSION "\n");
+}
+
+// Answered on standard output, with status 0, where no window could be shown at all.
+void StartUpTest::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, start);
+    const Finished finished = runWithout({}, {option}, 0);
+    QVERIFY2(finished.standardOutput.startsWith(start), finished.standardOutput.constData());
+    QCOMPARE(finished.standardError, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(StartUpTest)
