@@ -78,7 +78,9 @@ constexpr std::string_view HelpText =
     "                         otherwise FILE is left as it was. A FIFO, a device\n"
     "                         or /dev/stdout is written into, never replaced; a\n"
     "                         read-only file is left as it was\n"
-    "      --link-text=TEXT   what every link reads (default \"Email me!\")\n"
+    "      --link-text=TEXT   what every link reads (default \"Email me!\"; with\n"
+    "                         --pages, \"this email address\" where an address in\n"
+    "                         running text becomes a link)\n"
     "      --fallback=URL     where the links lead when scripts are off\n"
     "                         (default /quillmoor.html; not javascript:, data:\n"
     "                         or vbscript:)\n"
@@ -285,6 +287,9 @@ int scramblePages(const CommandLine& commandLine)
     options.inPlace = commandLine.inPlace;
     options.outputPath = commandLine.outputPath;
     options.rewrite.form = form.options;
+    if (commandLine.linkText) {
+        options.rewrite.textLinkHtml = form.options.linkTextHtml;
+    }
     options.rewrite.falseAddresses = form.falseAddresses;
     // An address on a page is published already: refusing it as a typo would protect nobody
     // and leave it readable. The standards' rules are the page mode's own, unless asked.

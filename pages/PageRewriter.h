@@ -90,6 +90,10 @@ public:
         // The links' fallback page and text and the form of the text, as the composer writes
         // them: views of HTML that is escaped already and outlives the rewriter.
         SnippetOptions form;
+        // What a link made from an address in running text reads, where form.linkTextHtml is
+        // the text of a mailto: link that showed its address: it takes the address's place in a
+        // sentence ("Write to this email address or call us."). Escaped for HTML already.
+        std::string_view textLinkHtml = "this email address";
         bool falseAddresses = false;
         AddressRules rules = AddressRules::Window;
         // Addresses at these domains, or below them, stay as they are, unreported.

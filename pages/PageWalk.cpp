@@ -724,9 +724,9 @@ std::string PageWalk::linkFor(std::size_t index) const
     StringSink link;
     if (m_options.form.dataAttributes) {
         m_composer.writeDataLink(entries[index], m_options.form.fallbackHtml,
-                                 m_options.form.linkTextHtml, link);
+                                 m_options.textLinkHtml, link);
     } else {
-        m_composer.writeLink(index, m_options.form.fallbackHtml, m_options.form.linkTextHtml, link);
+        m_composer.writeLink(index, m_options.form.fallbackHtml, m_options.textLinkHtml, link);
     }
     return link.take();
 }

@@ -525,9 +525,10 @@ TEST_F(CliPageModeTest, RewritesTheChangedPagesOfAFolderInPlaceAndTouchesNoOther
     EXPECT_EQ(result.standardError, "quillmoor-cli: 2 pages read, 1 changed; 1 address "
                                     "scrambled, 0 left in plain text\n");
     const std::string rewritten = readFile(site / "about" / "contact.HTM");
+    // The link takes the address's place in the sentence.
     EXPECT_TRUE(rewritten.starts_with("<p>Write to <a href=\"/quillmoor.html\" "
-                                      "onclick=\"javascript:unScramble(0);return false;\">Email "
-                                      "me!</a></p>"));
+                                      "onclick=\"javascript:unScramble(0);return false;\">this "
+                                      "email address</a></p>"));
     EXPECT_TRUE(rewritten.ends_with("</script>\r\n</body>"));
     EXPECT_EQ(std::filesystem::status(site / "about" / "contact.HTM").permissions(),
               std::filesystem::perms(0644));

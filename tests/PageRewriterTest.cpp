@@ -21,7 +21,8 @@ constexpr std::string_view BlockStart =
     "\r\n<!-- The javascript that will unscramble your email: -->";
 constexpr std::string_view BlockEnd = "//-->\r\n</script>\r\n";
 
-std::string link(int index, std::string_view text = "Email me!")
+// A link made from an address in running text.
+std::string link(int index, std::string_view text = "this email address")
 {
     return "<a href=\"/quillmoor.html\" onclick=\"javascript:unScramble(" + std::to_string(index) +
            ");return false;\">" + std::string(text) + "</a>";
@@ -535,6 +536,7 @@ TEST(PageRewriterTest, FallbackLinkTextAndFalseAddressesAsAsked)
     PageRewriter::Options options;
     options.form.fallbackHtml = "/contact/?no-script=1&amp;x";
     options.form.linkTextHtml = "Write to Jane &amp; co";
+    options.textLinkHtml = options.form.linkTextHtml;
     options.falseAddresses = true;
     const PageRewrite result = rewrite("<p>jane@example.org</p></body>", options);
     EXPECT_NE(result.text.find("<a href=\"/contact/?no-script=1&amp;x\"" + handler(0) +
