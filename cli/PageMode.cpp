@@ -312,7 +312,7 @@ void reportSummary(const Totals& totals, const PageModeOptions& options)
 int runPageMode(const PageModeOptions& options)
 {
     Totals totals;
-    const std::vector<fs::path> pages = findPages(options.paths, totals.failed);
+    const std::vector<fs::path> pages = findPages(options.paths, options.check, totals.failed);
     // A check pointed at the wrong folder must not pass for ever.
     if (pages.empty()) {
         if (!totals.failed) {

@@ -6,6 +6,8 @@
 #include "Diagnostics.h"
 #include "TerminalText.h"
 
+#include "PageRewriter.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -68,12 +70,13 @@ bool startsAsAPage(const fs::path& path)
 // The pages that a path names, a folder's in the order of their names. Nothing, with a report,
 // for a path that is neither, or a file that is no page: a file named on the command line is a
 // page by the rule of the folders' (*.html, *.htm) or by what its first bytes show.
-std::optional<std::vector<fs::path>> pagesOf(const std::string& path)
+std::optional<std::vector<fs::path>> pagesOf(const std::string& path, bool audit)
 {
     std::error_code error;
     if (fs::is_regular_file(path, error)) {
         if (!isPageFile(path) && !startsAsAPage(path)) {
-            reportLine(escapeForTerminal(path) + ": not an HTML page; left as it was");
+            reportLine(escapeForTerminal(path) + ": not an HTML page; " +
+                       std::string(pages::leftAsItWas(audit)));
             return std::nullopt;
         }
         return std::vector<fs::path>{path};
@@ -111,13 +114,13 @@ void keepEachFileOnce(std::vector<fs::path>& pages)
 
 } // namespace
 
-std::vector<fs::path> findPages(const std::vector<std::string>& paths, bool& failed)
+std::vector<fs::path> findPages(const std::vector<std::string>& paths, bool audit, bool& failed)
 {
     std::vector<fs::path> pages;
     for (const std::string& path : paths) {
         if (path == "-") {
             pages.emplace_back(path);
-        } else if (auto found = pagesOf(path)) {
+        } else if (auto found = pagesOf(path, audit)) {
             pages.insert(pages.end(), found->begin(), found->end());
         } else {
             failed = true;

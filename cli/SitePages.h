@@ -14,6 +14,8 @@ namespace quillmoor::cli {
 // the order of their paths. A file of another name is a page where its first bytes show one (a
 // doctype or an <html> tag). A path that is neither, or a file that is no page, is named on
 // standard error, and failed is set. "-" stands for standard input and is given back as it is.
-std::vector<std::filesystem::path> findPages(const std::vector<std::string>& paths, bool& failed);
+// An audit words what it would leave as such.
+std::vector<std::filesystem::path> findPages(const std::vector<std::string>& paths, bool audit,
+                                             bool& failed);
 
 } // namespace quillmoor::cli

@@ -105,6 +105,11 @@ void leaveWhole(std::vector<PageFinding>& findings, const PageFinding& page)
 
 } // namespace
 
+std::string_view leftAsItWas(bool audit)
+{
+    return audit ? "would be left as it is" : "left as it was";
+}
+
 PageRewriter::PageRewriter(Options options, SnippetComposer& composer)
     : m_options(std::move(options)), m_composer(composer)
 {
@@ -120,8 +125,11 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         PageRewrite rewrite;
         rewrite.text = page;
         rewrite.notHtml = true;
-        rewrite.findings.push_back(
-            {0, {}, "not an HTML page: " + *reason + "; left as it was", reason::NotHtml});
+        rewrite.findings.push_back({0,
+                                    {},
+                                    "not an HTML page: " + *reason + "; " +
+                                        std::string(leftAsItWas(m_options.nameScrambled)),
+                                    reason::NotHtml});
         return rewrite;
     }
     const HtmlDocument tree(page);
@@ -161,7 +169,7 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         finding.offset = inPage(finding.offset);
     }
     rewrite.findings = std::move(walk.findings);
-    const auto leftAsItWas = [&](PageFinding page) {
+    const auto pageLeftWhole = [&](PageFinding page) {
         leaveWhole(rewrite.findings, page);
         rewrite.left = walk.left + walk.scrambled;
         return std::move(rewrite);
@@ -172,11 +180,12 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         if (!mayHoldAnAddress(page)) {
             return rewrite;
         }
-        return leftAsItWas({0,
-                            {},
-                            "the page's character encoding is neither UTF-8 nor windows-1252 (or "
-                            "ISO-8859-1); left as it was",
-                            reason::UnsupportedEncoding});
+        return pageLeftWhole({0,
+                              {},
+                              "the page's character encoding is neither UTF-8 nor windows-1252 (or "
+                              "ISO-8859-1); " +
+                                  std::string(leftAsItWas(m_options.nameScrambled)),
+                              reason::UnsupportedEncoding});
     }
     if (walk.scrambled == 0) {
         rewrite.left = walk.left;
@@ -186,11 +195,12 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
     if (!walk.unScrambleScripts.empty() && !m_options.form.dataAttributes) {
         ownBlock = ScriptBlock::readBack(parsed, walk.unScrambleScripts, m_composer);
         if (!ownBlock) {
-            return leftAsItWas(
-                {inPage(walk.unScrambleScripts.front().first),
-                 {},
-                 "a script here defines unScramble already; the page is left as it was",
-                 reason::UnScrambleDefined});
+            return pageLeftWhole({inPage(walk.unScrambleScripts.front().first),
+                                  {},
+                                  "a script here defines unScramble already; the page " +
+                                      std::string(m_options.nameScrambled ? "would be left as it is"
+                                                                          : "is left as it was"),
+                                  reason::UnScrambleDefined});
         }
     }
 

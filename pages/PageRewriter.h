@@ -118,4 +118,8 @@ private:
     SnippetComposer& m_composer;
 };
 
+// What becomes of what stays, as the rewrite says it, or as an audit, which changes nothing,
+// does.
+std::string_view leftAsItWas(bool audit);
+
 } // namespace quillmoor::pages

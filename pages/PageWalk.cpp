@@ -45,7 +45,7 @@ const GumboAttribute* mailtoHrefOf(const GumboElement& element)
                : nullptr;
 }
 
-constexpr std::string_view CannotBeScrambled = ", where it cannot be scrambled; left as it was";
+constexpr std::string_view CannotBeScrambled = ", where it cannot be scrambled; ";
 
 struct Place
 {
@@ -367,7 +367,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
             if (!keep(ledger, recipient)) {
                 leave(ledger, hrefOffset, recipient,
                       {"a mailto: link with " + std::to_string(recipients.size()) +
-                           " recipients; left as it was",
+                           " recipients; " + std::string(leftAsItWas(m_options.nameScrambled)),
                        reason::SeveralRecipients});
             }
         }
@@ -386,7 +386,8 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         return;
     }
     if (gumbo_get_attribute(&element.attributes, "onclick") != nullptr) {
-        leaveLink(address, {"the link has an onclick handler of its own; left as it was",
+        leaveLink(address, {"the link has an onclick handler of its own; " +
+                                std::string(leftAsItWas(m_options.nameScrambled)),
                             reason::OwnOnclick});
         return;
     }
@@ -493,12 +494,15 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     }
     if (context.inCode) {
         leave(ledger, begin, address,
-              {"in code, which must stay as it is; left as it was", reason::InCode});
+              {"in code, which must stay as it is; " +
+                   std::string(leftAsItWas(m_options.nameScrambled)),
+               reason::InCode});
         return;
     }
     if (firstPiece != lastPiece && !canJoin(firstPiece, lastPiece, begin, end)) {
         leave(ledger, begin, address,
-              {"split by markup that cannot be joined into one link; left as it was",
+              {"split by markup that cannot be joined into one link; " +
+                   std::string(leftAsItWas(m_options.nameScrambled)),
                reason::SplitByMarkup});
         return;
     }
@@ -601,7 +605,9 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
         return;
     }
     const DecodedText decoded = decodeHtmlText(raw, m_encoding);
-    const Left left{where.why + std::string(CannotBeScrambled), where.reason};
+    const Left left{where.why + std::string(CannotBeScrambled) +
+                        std::string(leftAsItWas(m_options.nameScrambled)),
+                    where.reason};
     for (const AddressSpan& span : findAddresses(decoded.text, reading)) {
         const std::string address = addressAt(decoded.text, span);
         if (!keep(ledger, address)) {
@@ -654,7 +660,8 @@ std::optional<std::string> PageWalk::judged(const std::string& address, Left& le
 {
     if (const auto invisible = invisibleCharacterIn(address)) {
         left = {"holds an invisible character (" + hexCodePoint(*invisible) +
-                    ") that its readers do not see; left as it was",
+                    ") that its readers do not see; " +
+                    std::string(leftAsItWas(m_options.nameScrambled)),
                 reason::InvisibleCharacter};
         return std::nullopt;
     }
@@ -669,7 +676,10 @@ std::optional<std::string> PageWalk::judged(const std::string& address, Left& le
 void PageWalk::close(const AddressLedger& ledger, std::size_t offset)
 {
     for (const std::string& address : ledger.unexplained()) {
-        findings.push_back({offset, address, "left in plain text", reason::Unexplained});
+        findings.push_back(
+            {offset, address,
+             m_options.nameScrambled ? "would be left in plain text" : "left in plain text",
+             reason::Unexplained});
     }
     left += ledger.size();
 }

@@ -783,8 +783,8 @@ TEST_F(CliPageModeTest, CheckNamesEveryExposedAddressAndWritesNothing)
                   ":1:13: jane@example.org: would become a link that opens it when clicked\n"
                   "quillmoor-cli: " +
                   file +
-                  ":2:6: old@example.com: in a comment, where it cannot be scrambled; left as "
-                  "it was\n"
+                  ":2:6: old@example.com: in a comment, where it cannot be scrambled; would be "
+                  "left as it is\n"
                   "quillmoor-cli: " +
                   file +
                   ":3:9: bob@example.net: a mailto: link that would open it when clicked\n"
@@ -803,8 +803,7 @@ TEST_F(CliPageModeTest, CheckNamesEveryExposedAddressAndWritesNothing)
                   file +
                   "\",\"line\":2,\"column\":6,\"address\":\"old@example.com\",\"action\":"
                   "\"leave\",\"reason\":\"in-comment\",\"why\":\"in a comment, where it cannot be "
-                  "scrambled; left as it "
-                  "was\"}\n"
+                  "scrambled; would be left as it is\"}\n"
                   "{\"file\":\"" +
                   file +
                   "\",\"line\":3,\"column\":9,\"address\":\"bob@example.net\",\"action\":"
