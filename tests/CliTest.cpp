@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -300,7 +301,7 @@ TEST(CliTest, HelpAndVersionGoToStandardOutput)
     const ProcessResult help = runCli({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_TRUE(help.standardOutput.starts_with(
-        "Usage: quillmoor-cli [--false-addresses] [-o FILE] [--] [ADDRESS...]\n"));
+        "Usage: quillmoor-cli [FORM...] [-o FILE] [--] [ADDRESS[=TEXT]...]\n"));
     EXPECT_TRUE(help.standardOutput.ends_with("\nHome page: <https://quillmoor.example.org/>\n"));
     EXPECT_EQ(help.standardError, "");
 
@@ -314,6 +315,41 @@ TEST(CliTest, HelpAndVersionGoToStandardOutput)
               "There is NO WARRANTY, to the extent permitted by law.\n"
               "\n"
               "Written by Fenwright.\n");
+}
+
+// The words of a synopsis, however it is wrapped and whatever opens its lines.
+std::vector<std::string> synopsisWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        if (word != "Usage:" && word != "or:") {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
+// One synopsis: --help opens with the README's, and it names every option that --help describes.
+TEST(CliTest, HelpAndReadmeGiveOneSynopsis)
+{
+    const std::string help = runCli({"--help"}).standardOutput;
+    const std::string helpSynopsis = help.substr(0, help.find("\n\n"));
+    std::ifstream file(QUILLMOOR_SOURCE_DIR "/README.md");
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    const auto start = readme.find("```\n", readme.find("## The command-line tool")) + 4;
+    EXPECT_EQ(synopsisWords(helpSynopsis),
+              synopsisWords(readme.substr(start, readme.find("```", start) - start)));
+    std::istringstream options(help.substr(helpSynopsis.size()));
+    for (std::string line; std::getline(options, line);) {
+        // An option's line starts with its short name, or with its long one.
+        const auto option = line.find('-');
+        if (line.starts_with("  ") && option != std::string::npos && option < 7) {
+            const std::string name =
+                line.substr(option, line.find_first_of(" =,", option) - option);
+            EXPECT_NE(helpSynopsis.find(name), std::string::npos) << name;
+        }
+    }
 }
 
 struct EscapedRefusalCase
