@@ -45,35 +45,26 @@ bool isUnicodeSpaceOrPunctuation(char32_t c)
            (c >= 0xFF5B && c <= 0xFF65);
 }
 
-// What ends a domain, and a local part read as part of a URL (around a percent-encoded "@"):
-// spaces, control characters, and punctuation that text puts around an address (brackets,
-// quotes, commas, colons as in "mailto:", slashes, and the query's "?", "=" and "&").
-bool endsUrlRun(char32_t c)
+// What ends a run of an address: spaces, control characters, Unicode's spaces and punctuation,
+// and the ASCII delimiters given.
+bool endsRun(char32_t c, std::string_view asciiDelimiters)
 {
     if (c >= 0x80) {
         return isUnicodeSpaceOrPunctuation(c);
     }
-    if (c <= 0x20 || c == 0x7F) {
-        return true;
-    }
-    constexpr std::string_view Delimiters = "<>()[]{},;:\"'`|\\/!?*=&";
-    return Delimiters.find(static_cast<char>(c)) != std::string_view::npos;
+    return c <= 0x20 || c == 0x7F ||
+           asciiDelimiters.find(static_cast<char>(c)) != std::string_view::npos;
 }
+
+// What ends a domain, and a local part read as part of a URL (around a percent-encoded "@"):
+// punctuation that text puts around an address (brackets, quotes, commas, colons as in
+// "mailto:", slashes, and the query's "?", "=" and "&").
+constexpr std::string_view UrlDelimiters = "<>()[]{},;:\"'`|\\/!?*=&";
 
 // What ends a local part in text, read as widely as the standards allow: every character of
 // RFC 5322's atext ("!#$%&'*+-/=?^_`{|}~" beside letters and digits) and the dot belong to it,
 // so that "a/b@example.net" is found whole and never as "b@example.net".
-bool endsLocalPart(char32_t c)
-{
-    if (c >= 0x80) {
-        return isUnicodeSpaceOrPunctuation(c);
-    }
-    if (c <= 0x20 || c == 0x7F) {
-        return true;
-    }
-    constexpr std::string_view Specials = "<>()[],;:\"\\@";
-    return Specials.find(static_cast<char>(c)) != std::string_view::npos;
-}
+constexpr std::string_view LocalPartDelimiters = "<>()[],;:\"\\@";
 
 // The character that starts at offset, and its length; a byte that is not UTF-8 stands alone,
 // as a character of the run.
@@ -186,7 +177,8 @@ std::size_t quotedLocalPartStart(std::string_view text, std::size_t closingQuote
             if (i > 0) {
                 characterBefore(text, i, before);
             }
-            return i + 1 < closingQuote && endsUrlRun(before) ? i : std::string_view::npos;
+            return i + 1 < closingQuote && endsRun(before, UrlDelimiters) ? i
+                                                                          : std::string_view::npos;
         }
     }
     return std::string_view::npos;
@@ -218,7 +210,8 @@ std::vector<AddressSpan> findAddresses(std::string_view text, Reading reading)
         while (begin > lastRunEnd) {
             char32_t c = 0;
             const std::size_t previous = characterBefore(text, begin, c);
-            if (percentEncoded || reading == Reading::Url ? endsUrlRun(c) : endsLocalPart(c)) {
+            if (endsRun(c, percentEncoded || reading == Reading::Url ? UrlDelimiters
+                                                                     : LocalPartDelimiters)) {
                 break;
             }
             begin = previous;
@@ -233,7 +226,7 @@ std::vector<AddressSpan> findAddresses(std::string_view text, Reading reading)
             char32_t c = 0;
             const std::size_t length = characterAt(text, end, c);
             // A domain holds no "%": in a URL, "%20" after it is the next word.
-            if (endsUrlRun(c) || c == '%') {
+            if (endsRun(c, UrlDelimiters) || c == '%') {
                 break;
             }
             end += length;
