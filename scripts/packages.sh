@@ -41,7 +41,9 @@ ensure_node() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkgconf libgumbo-dev libidn2-dev)
 GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsvg2-bin)
-TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo)
+# apache2-bin is Apache without its service, which the tests start on a loopback port themselves.
+TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo jekyll mkdocs
+    python3-sphinx apache2-bin pre-commit)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-BENCH_PACKAGES=(libbenchmark-dev time)
+BENCH_PACKAGES=(libbenchmark-dev time apache2-bin apache2-utils)

@@ -4,7 +4,7 @@
 // Serves the test pages from memory on the loopback interface.
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
-import { resolve } from 'node:path';
+import { extname, resolve } from 'node:path';
 
 const ScriptsOffPage = '<!DOCTYPE html><title>Scripts are off</title><p id="scripts-off">No scripts.</p>';
 
@@ -42,6 +42,23 @@ export async function startPageServer(pages) {
   };
 }
 
+// What a site's other files are, so that a generator's style sheets, scripts and search index
+// reach the page as a web server sends them.
+const TypesByExtension = new Map([
+  ['.css', 'text/css; charset=utf-8'],
+  ['.js', 'text/javascript; charset=utf-8'],
+  ['.json', 'application/json'],
+  ['.svg', 'image/svg+xml'],
+  ['.png', 'image/png'],
+  ['.ico', 'image/x-icon'],
+  ['.woff', 'font/woff'],
+  ['.woff2', 'font/woff2'],
+  ['.ttf', 'font/ttf'],
+  ['.eot', 'application/vnd.ms-fontobject'],
+  ['.xml', 'application/xml'],
+  ['.txt', 'text/plain; charset=utf-8'],
+]);
+
 // Serves a folder of pages as a web server serves a site: a path ending in "/" is its
 // index.html, and /quillmoor.html is the page that links lead to where scripts are off. Without
 // a charset of its own, a page is read in the encoding that it declares itself.
@@ -67,7 +84,9 @@ export async function startSiteServer(root, { charset = 'utf-8' } = {}) {
         throw new Error('outside the site');
       }
       const body = await readFile(file);
-      response.writeHead(200, { 'content-type': charset ? `text/html; charset=${charset}` : 'text/html' });
+      const type = TypesByExtension.get(extname(file).toLowerCase());
+      const html = charset ? `text/html; charset=${charset}` : 'text/html';
+      response.writeHead(200, { 'content-type': type ?? html });
       response.end(body);
     } catch {
       response.writeHead(404, { 'content-type': 'text/plain' });

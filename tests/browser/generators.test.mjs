@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+// The README's command for each site generator, run as it stands on a small site that the real
+// generator builds: tests/generators/NAME holds its source, with an address in a paragraph, a
+// mailto: link with a subject, one in the theme's footer or a template, and one in a code block.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { startBrowsing } from './support/browser.mjs';
+import { readMailto } from './support/mailto.mjs';
+import { startSiteServer } from './support/pageServer.mjs';
+
+const cliPath = resolve(process.env.QUILLMOOR_CLI);
+const sources = resolve('..', 'generators');
+const readme = readFileSync(resolve('..', '..', 'README.md'), 'utf8');
+
+// The addresses of the sites, and the one of their code blocks, which must stay as it is.
+const RealAddresses = [
+  'orders@fenwright-teas.example',
+  'wholesale@fenwright-teas.example',
+  'webmaster@fenwright-teas.example',
+];
+const AddressInCode = 'test@example.com';
+
+const Generators = [
+  { name: 'Hugo', source: 'hugo', output: 'public' },
+  { name: 'Jekyll', source: 'jekyll', output: '_site' },
+  { name: 'Eleventy', source: 'eleventy', output: '_site' },
+  { name: 'MkDocs', source: 'mkdocs', output: 'site' },
+  { name: 'Sphinx', source: 'sphinx', output: 'docs/_build/html' },
+];
+
+// The command of the README's "Where it fits" table for a generator.
+function readmeCommand(name) {
+  const row = readme.split('\n').find((line) => line.startsWith(`| ${name} |`));
+  assert.ok(row, `README has no row for ${name}`);
+  return row.match(/`([^`]+)`/)[1];
+}
+
+// Runs a shell command in a folder, with quillmoor-cli on the PATH as an installed one is.
+function run(command, folder) {
+  return spawnSync('/bin/sh', ['-c', command], {
+    cwd: folder,
+    encoding: 'utf8',
+    env: { ...process.env, PATH: `${dirname(cliPath)}:${process.env.PATH}` },
+  });
+}
+
+// A copy of the site's source to build in; Eleventy's comes with the test's own packages, so
+// that npx runs the version pinned in the lock file.
+function sourceCopy(generator, work, name) {
+  const folder = join(work, name);
+  cpSync(join(sources, generator.source), folder, { recursive: true });
+  if (generator.source === 'eleventy') {
+    symlinkSync(resolve('node_modules'), join(folder, 'node_modules'));
+  }
+  return folder;
+}
+
+function filesOf(folder) {
+  return readdirSync(folder, { recursive: true }).filter((name) => statSync(join(folder, name)).isFile());
+}
+
+function pagesOf(folder) {
+  return filesOf(folder)
+    .filter((name) => name.endsWith('.html'))
+    .map((name) => `/${name}`)
+    .sort();
+}
+
+let browser;
+let tab;
+
+before(async () => {
+  ({ browser, tab } = await startBrowsing());
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+// What a page's own scripts say of themselves: the errors it raises and logs while it loads and
+// runs for a moment.
+async function errorsOf(url) {
+  await tab.visit(url);
+  await tab.page.waitForTimeout(300);
+  return tab.consoleErrors.map((error) => error.replace(/127\.0\.0\.1:\d+/g, 'host'));
+}
+
+// Every address a reader of the built page could write to, in document order: the mailto:
+// links, and the addresses in the text outside links and code.
+async function addressesOfBuiltPage(url) {
+  await tab.visit(url);
+  const found = await tab.page.evaluate(() => {
+    const addresses = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.nodeType === Node.ELEMENT_NODE) {
+        if (node.matches('a[href^="mailto:" i]')) {
+          addresses.push({ href: node.getAttribute('href') });
+        }
+        continue;
+      }
+      if (node.parentElement.closest('a, script, style, pre, code')) {
+        continue;
+      }
+      for (const match of node.data.matchAll(/[\w.~#-]+@[\w-]+(?:\.[\w-]+)+/g)) {
+        addresses.push({ text: match[0] });
+      }
+    }
+    return addresses;
+  });
+  return found.map(({ href, text }) => text ?? readMailto(href).recipients[0]);
+}
+
+for (const generator of Generators) {
+  describe(`a ${generator.name} site`, () => {
+    const command = readmeCommand(generator.name);
+    const toolCommand = command.slice(command.lastIndexOf('&&') + 2).trim();
+    let work;
+    let built;
+    let site;
+    let firstRun;
+    let builtServer;
+    let siteServer;
+
+    before(async () => {
+      work = mkdtempSync(join(tmpdir(), `quillmoor-${generator.source}-`));
+      // The generator alone, for the pages as they were, and the README's whole command.
+      const plain = sourceCopy(generator, work, 'built');
+      const building = run(command.slice(0, command.indexOf('&&')), plain);
+      assert.equal(building.status, 0, building.stderr);
+      built = join(plain, generator.output);
+      const rewritten = sourceCopy(generator, work, 'rewritten');
+      firstRun = run(command, rewritten);
+      site = join(rewritten, generator.output);
+      builtServer = await startSiteServer(built);
+      siteServer = await startSiteServer(site);
+    });
+
+    after(async () => {
+      await builtServer?.close();
+      await siteServer?.close();
+      rmSync(work, { recursive: true, force: true });
+    });
+
+    test('the README command scrambles every address but the one in code', () => {
+      // The address in code is left, so the command ends with status 1 and names it.
+      assert.equal(firstRun.status, 1, firstRun.stderr);
+      assert.match(firstRun.stderr, /; \d+ address(es)? scrambled, 1 left in plain text\n$/);
+    });
+
+    test('--check names only the address in code', () => {
+      const check = spawnSync(cliPath, ['--pages', '--check', '--json', site], { encoding: 'utf8' });
+      assert.equal(check.status, 1, check.stderr);
+      const findings = check.stdout.trim().split('\n').map((line) => JSON.parse(line));
+      assert.deepEqual(
+        findings.map(({ address, reason }) => [address, reason]),
+        [[AddressInCode, 'in-code']],
+      );
+    });
+
+    test('no file of the site holds a real address', () => {
+      for (const file of filesOf(site)) {
+        const bytes = readFileSync(join(site, file), 'latin1');
+        for (const address of RealAddresses) {
+          assert.ok(!bytes.includes(address), `${address} in ${file}`);
+        }
+      }
+    });
+
+    test('every link opens a mail to the address the built page showed there', async () => {
+      const opened = new Set();
+      for (const page of pagesOf(built)) {
+        const expected = await addressesOfBuiltPage(builtServer.origin + page);
+        await tab.visit(siteServer.origin + page);
+        const links = tab.page.locator('a[onclick*="unScramble"]');
+        assert.equal(await links.count(), expected.length, page);
+        for (const [index, address] of expected.entries()) {
+          const { recipients } = readMailto(await tab.clickForNavigation(links.nth(index)));
+          assert.deepEqual(recipients, [address], `${page}, link ${index}`);
+          opened.add(address);
+        }
+      }
+      assert.deepEqual([...opened].sort(), [...RealAddresses].sort());
+    });
+
+    test("the generator's own scripts raise no error they did not raise before", async () => {
+      for (const page of pagesOf(built)) {
+        const before = await errorsOf(builtServer.origin + page);
+        const afterRewrite = await errorsOf(siteServer.origin + page);
+        assert.deepEqual(afterRewrite, before, page);
+      }
+    });
+
+    test('a second run changes nothing', () => {
+      const pages = pagesOf(site);
+      const first = new Map(pages.map((page) => [page, readFileSync(join(site, page), 'latin1')]));
+      const second = run(toolCommand, join(site, ...generator.output.split('/').map(() => '..')));
+      assert.equal(second.status, 1, second.stderr);
+      assert.match(second.stderr, / 0 changed; 0 addresses scrambled, 1 left in plain text\n$/);
+      for (const page of pages) {
+        assert.equal(readFileSync(join(site, page), 'latin1'), first.get(page), page);
+      }
+    });
+  });
+}
