@@ -402,7 +402,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     quotedFallback += m_options.form.fallbackHtml;
     quotedFallback += '"';
     edits.push_back({hrefOffset, href.original_value.length, std::move(quotedFallback)});
-    linkTo(hrefOffset + href.original_value.length, *accepted, headerFields, false);
+    linkTo(hrefOffset + href.original_value.length, 0, *accepted, headerFields, false);
     ++scrambled;
     scrambledAt(hrefOffset, address, "a mailto: link that would open it when clicked",
                 reason::MailtoLink);
@@ -529,8 +529,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         leave(ledger, begin, address, left);
         return;
     }
-    edits.push_back({begin, end - begin, {}});
-    linkTo(begin, *accepted, {}, true);
+    linkTo(begin, end - begin, *accepted, {}, true);
     ledger.scrambled(address);
     scrambledAt(begin, address, "would become a link that opens it when clicked", reason::InText);
     ++scrambled;
@@ -684,18 +683,18 @@ void PageWalk::close(const AddressLedger& ledger, std::size_t offset)
     left += ledger.size();
 }
 
-void PageWalk::linkTo(std::size_t offset, const std::string& latin1, std::string_view headerFields,
-                      bool wholeLink)
+// The bytes from offset on that a link to the address replaces (a whole link where the address
+// stood, or the handler a mailto: link gains), written once the links are numbered.
+void PageWalk::linkTo(std::size_t offset, std::size_t length, const std::string& latin1,
+                      std::string_view headerFields, bool wholeLink)
 {
     auto key = std::make_pair(latin1, std::string(headerFields));
     auto [at, added] = m_candidateIndex.try_emplace(key, m_candidates.size());
     if (added) {
         m_candidates.push_back(std::move(key));
     }
-    m_links.push_back({offset, at->second, edits.size() - (wholeLink ? 1 : 0), wholeLink});
-    if (!wholeLink) {
-        edits.push_back({offset, 0, {}});
-    }
+    m_links.push_back({offset, at->second, edits.size(), wholeLink});
+    edits.push_back({offset, length, {}});
 }
 
 void PageWalk::numberLinks(std::span<const ScriptHalves> existing)

@@ -158,8 +158,8 @@ private:
     bool keep(AddressLedger& ledger, const std::string& address);
     std::optional<std::string> judged(const std::string& address, Left& left) const;
     void close(const AddressLedger& ledger, std::size_t offset);
-    void linkTo(std::size_t offset, const std::string& latin1, std::string_view headerFields,
-                bool wholeLink);
+    void linkTo(std::size_t offset, std::size_t length, const std::string& latin1,
+                std::string_view headerFields, bool wholeLink);
     std::string linkFor(std::size_t index) const;
     std::string clickHandlerFor(std::size_t index) const;
 
