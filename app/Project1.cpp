@@ -3,6 +3,7 @@
 
 // quillmoor: the desktop program.
 
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -118,6 +119,7 @@ int main(int argc, char* argv[])
     g_defaultHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication application(argc, argv);
     writeHeldMessages();
+    quillmoor::installTranslations(application, quillmoor::installedTranslationsDirectory());
 
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));

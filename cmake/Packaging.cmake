@@ -32,7 +32,8 @@ same text from scripts and site builds.")
 # the SVG icon engine, the fonts the windows fall back to, and the opener of the About box's link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Qt's own texts (its dialogs' buttons, the line edit's menu) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 # A stripped install (the package's, or `cmake --install --strip`) also drops the .comment section,

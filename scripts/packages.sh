@@ -40,7 +40,9 @@ ensure_node() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkgconf libgumbo-dev libidn2-dev)
-GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsvg2-bin)
+# qt6-tools-dev brings Qt Linguist's CMake support, qt6-l10n-tools its lupdate and lrelease.
+GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsvg2-bin qt6-tools-dev
+    qt6-l10n-tools qt6-translations-l10n)
 # apache2-bin is Apache without its service, which the tests start on a loopback port themselves.
 TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo jekyll mkdocs
     python3-sphinx apache2-bin pre-commit)

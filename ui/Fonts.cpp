@@ -4,6 +4,10 @@
 #include "Fonts.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStringList>
 
 namespace quillmoor {
@@ -41,6 +45,51 @@ void widenLabelsToFitText(QWidget& window)
         }
         box.setWidth(box.width() + missing);
         label->setGeometry(box);
+    }
+}
+
+namespace {
+
+// The space a field keeps from a caption beside it.
+constexpr int Gap = 4;
+
+void giveWayTo(QWidget& window, const QWidget& caption)
+{
+    const QRect taken = caption.geometry();
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        QRect box = field->geometry();
+        if (field->parentWidget() != caption.parentWidget() || !box.intersects(taken)) {
+            continue;
+        }
+        if (taken.center().x() < box.center().x()) {
+            box.setLeft(taken.right() + 1 + Gap);
+        } else {
+            box.setRight(taken.left() - 1 - Gap);
+        }
+        field->setGeometry(box);
+    }
+}
+
+} // namespace
+
+void makeRoomForCaptions(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int missing = button->fontMetrics().horizontalAdvance(button->text()) - room;
+        if (missing > 0) {
+            button->setGeometry(button->geometry().adjusted(-missing, 0, 0, 0));
+            giveWayTo(window, *button);
+        }
+    }
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->wordWrap()) {
+            giveWayTo(window, *label);
+        }
     }
 }
 

@@ -19,4 +19,9 @@ QFont titleFont();
 // when aligned right.
 void widenLabelsToFitText(QWidget& window);
 
+// Where a translation makes a caption wider than its box, a push button grows to the left, and
+// a label or button takes the room it now needs from the text field beside it on its row: the
+// field gets shorter, the caption stays whole. In English every caption fits its box already.
+void makeRoomForCaptions(QWidget& window);
+
 } // namespace quillmoor

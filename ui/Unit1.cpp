@@ -219,6 +219,7 @@ void TForm1::applyFonts()
     About1->setFont(windowFont());
     Label3->setFont(titleFont());
     widenLabelsToFitText(*this);
+    makeRoomForCaptions(*this);
 }
 
 // Navy as long as it stands out from the window; on a dark palette a light navy.

@@ -28,6 +28,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label1->setText(ProductPage.toString());
     applyLinkColour();
     widenLabelsToFitText(*this);
+    makeRoomForCaptions(*this);
 
     connect(Label1, &LinkLabel::clicked, this, &TAboutBox::Label1Click);
     connect(FileRun1, &QAction::triggered, this, &TAboutBox::runFileRun1);
