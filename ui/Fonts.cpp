@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QStringList>
 
 namespace quillmoor {
@@ -50,8 +48,9 @@ void widenLabelsToFitText(QWidget& window)
 
 namespace {
 
-// The space a field keeps from a caption beside it.
+// The space a field keeps from a caption beside it, and a button's text from its frame.
 constexpr int Gap = 4;
+constexpr int ButtonTextMargin = 4;
 
 void giveWayTo(QWidget& window, const QWidget& caption)
 {
@@ -75,12 +74,8 @@ void giveWayTo(QWidget& window, const QWidget& caption)
 void makeRoomForCaptions(QWidget& window)
 {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const int room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-        const int missing = button->fontMetrics().horizontalAdvance(button->text()) - room;
+        const int missing = button->fontMetrics().horizontalAdvance(button->text()) +
+                            2 * ButtonTextMargin - button->width();
         if (missing > 0) {
             button->setGeometry(button->geometry().adjusted(-missing, 0, 0, 0));
             giveWayTo(window, *button);

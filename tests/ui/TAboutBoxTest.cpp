@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Fenwright
 
+#include "TestLanguage.h"
+
 #include "Colours.h"
 #include "Unit2.h"
 #include "WebPageOpener.h"
@@ -24,6 +26,7 @@ class TAboutBoxTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -55,6 +58,11 @@ private:
     QTemporaryDir m_binDir;
     QByteArray m_savedPath;
 };
+
+void TAboutBoxTest::initTestCase()
+{
+    QVERIFY(quillmoor::testing::installTestLanguage());
+}
 
 void TAboutBoxTest::init()
 {
@@ -125,7 +133,7 @@ void TAboutBoxTest::layoutMatchesTheDesign_data()
     const auto row = [](const char* name, const char* kind, const char* parent, QRect geometry,
                         const char* text, bool mayGrow = false) {
         QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent) << geometry
-                            << QString::fromLatin1(text) << mayGrow;
+                            << quillmoor::testing::shown("TAboutBox", text) << mayGrow;
     };
     row("Panel1", "QFrame", "AboutBox", {8, 8, 281, 161}, "");
     row("ProgramIcon", "QLabel", "Panel1", {24, 24, 32, 32}, "");
@@ -151,7 +159,10 @@ void TAboutBoxTest::layoutMatchesTheDesign()
     QVERIFY(widget != nullptr);
     QVERIFY(widget->inherits(qPrintable(kind)));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
-    if (mayGrow) {
+    // The design is English's; TranslationsTest holds every language's captions to their boxes.
+    if (!quillmoor::testing::inEnglish()) {
+        QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
+    } else if (mayGrow) {
         QCOMPARE(widget->y(), geometry.y());
         QCOMPARE(widget->height(), geometry.height());
         QVERIFY(widget->width() >= geometry.width());
@@ -164,13 +175,13 @@ void TAboutBoxTest::layoutMatchesTheDesign()
     } else {
         QCOMPARE(widget->geometry(), geometry);
     }
-    QString shown;
+    QString caption;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        shown = label->text();
+        caption = label->text();
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        shown = button->text();
+        caption = button->text();
     }
-    QCOMPARE(shown, text);
+    QCOMPARE(caption, text);
 }
 
 void TAboutBoxTest::tabReachesTheLink()
@@ -259,10 +270,16 @@ void TAboutBoxTest::failedOpenShowsOneMessageAndBoxStaysOpen_data()
     QTest::addColumn<bool>("openerInstalled");
     QTest::addColumn<QString>("reason");
     QTest::newRow("no browser set up: xdg-open ends with status 3")
-        << true << QStringLiteral("xdg-open found no program set up to open web pages.");
+        << true
+        << quillmoor::testing::shown("quillmoor::WebPageOpener",
+                                     "%1 found no program set up to open web pages.")
+               .arg(QStringLiteral("xdg-open"));
     QTest::newRow("no xdg-open at all")
         << false
-        << QStringLiteral("xdg-open, which opens web pages on this desktop, could not be started.");
+        << quillmoor::testing::shown(
+               "quillmoor::WebPageOpener",
+               "%1, which opens web pages on this desktop, could not be started.")
+               .arg(QStringLiteral("xdg-open"));
 }
 
 void TAboutBoxTest::failedOpenShowsOneMessageAndBoxStaysOpen()
@@ -277,7 +294,8 @@ void TAboutBoxTest::failedOpenShowsOneMessageAndBoxStaysOpen()
     QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     QMessageBox* message = visibleMessageBoxes().front();
     QCOMPARE(message->text(),
-             QStringLiteral("Could not open https://quillmoor.example.org/: ") + reason);
+             quillmoor::testing::shown("quillmoor::TAboutBox", "Could not open %1: %2")
+                 .arg(QStringLiteral("https://quillmoor.example.org/"), reason));
     QCOMPARE(message->icon(), QMessageBox::Critical);
 
     message->accept();
@@ -316,7 +334,7 @@ void TAboutBoxTest::boxIsCentredOnTheScreen()
 {
     QCOMPARE(m_box->size(), QSize(298, 213));
     QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
-    QCOMPARE(m_box->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(m_box->windowTitle(), quillmoor::testing::shown("TAboutBox", "About"));
 
     const QPoint screenCentre = m_box->screen()->availableGeometry().center();
     QVERIFY((m_box->frameGeometry().center() - screenCentre).manhattanLength() <= 2);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Fenwright
 
+#include "TestLanguage.h"
+
 #include "Colours.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -24,12 +26,14 @@
 #include <QWindow>
 
 using quillmoor::TForm1;
+using quillmoor::testing::shown;
 
 class TForm1Test : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -112,6 +116,11 @@ private:
     TForm1* m_form = nullptr;
 };
 
+void TForm1Test::initTestCase()
+{
+    QVERIFY(quillmoor::testing::installTestLanguage());
+}
+
 void TForm1Test::init()
 {
     m_form = new TForm1;
@@ -136,7 +145,7 @@ void TForm1Test::layoutMatchesTheDesign_data()
 
     const auto row = [](const char* name, const char* kind, QRect geometry, const char* text,
                         bool mayGrow = false) {
-        QTest::newRow(name) << QString::fromLatin1(kind) << geometry << QString::fromLatin1(text)
+        QTest::newRow(name) << QString::fromLatin1(kind) << geometry << shown("TForm1", text)
                             << mayGrow;
     };
     row("Label1", "QLabel", {8, 11, 28, 13}, "Email:", true);
@@ -162,23 +171,25 @@ void TForm1Test::layoutMatchesTheDesign()
     auto* widget = control<QWidget>(QTest::currentDataTag());
     QVERIFY(widget->inherits(qPrintable(kind)));
     QCOMPARE(widget->parentWidget(), m_form->centralWidget());
-    if (mayGrow) {
+    // A translation may take room from the address field: the design is English's, and
+    // TranslationsTest holds every language's captions to their boxes.
+    if (quillmoor::testing::inEnglish() && mayGrow) {
         QCOMPARE(widget->x(), geometry.x());
         QCOMPARE(widget->y(), geometry.y());
         QCOMPARE(widget->height(), geometry.height());
         QVERIFY(widget->width() >= geometry.width());
-    } else {
+    } else if (quillmoor::testing::inEnglish()) {
         QCOMPARE(widget->geometry(), geometry);
     }
-    QString shown;
+    QString caption;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        shown = label->text();
+        caption = label->text();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        shown = button->text();
+        caption = button->text();
     } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-        shown = field->text();
+        caption = field->text();
     }
-    QCOMPARE(shown, text);
+    QCOMPARE(caption, text);
 }
 
 void TForm1Test::tabVisitsTheControlsInOrder()
@@ -198,15 +209,15 @@ void TForm1Test::controlsAreNamedForAssistiveTechnology_data()
 {
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Email") << QAccessible::EditableText << QStringLiteral("Email:");
-    QTest::newRow("Add") << QAccessible::Button << QStringLiteral("Add");
-    QTest::newRow("ListBox1") << QAccessible::List << QStringLiteral("Addresses");
-    QTest::newRow("Button1") << QAccessible::Button << QStringLiteral("Remove selected address");
-    QTest::newRow("Generate") << QAccessible::Button << QStringLiteral("Scramble addresses");
-    QTest::newRow("Output") << QAccessible::EditableText << QStringLiteral("Generated text");
+    QTest::newRow("Email") << QAccessible::EditableText << shown("TForm1", "Email:");
+    QTest::newRow("Add") << QAccessible::Button << shown("TForm1", "Add");
+    QTest::newRow("ListBox1") << QAccessible::List << shown("TForm1", "Addresses");
+    QTest::newRow("Button1") << QAccessible::Button << shown("TForm1", "Remove selected address");
+    QTest::newRow("Generate") << QAccessible::Button << shown("TForm1", "Scramble addresses");
+    QTest::newRow("Output") << QAccessible::EditableText << shown("TForm1", "Generated text");
     QTest::newRow("CheckBox1") << QAccessible::CheckBox
-                               << QStringLiteral(
-                                      "In addition, generate a list of false email addresses");
+                               << shown("TForm1",
+                                        "In addition, generate a list of false email addresses");
 }
 
 void TForm1Test::controlsAreNamedForAssistiveTechnology()
@@ -457,8 +468,8 @@ void TForm1Test::rightClickOpensPopupWithSelectAllAboveCopy()
 {
     const QList<QAction*> items = popup()->actions();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(items.at(0)->text(), QStringLiteral("Select All"));
-    QCOMPARE(items.at(1)->text(), QStringLiteral("Copy"));
+    QCOMPARE(items.at(0)->text(), shown("TForm1", "Select All"));
+    QCOMPARE(items.at(1)->text(), shown("TForm1", "Copy"));
 
     QWidget* pane = output()->viewport();
     const QPoint where(pane->width() - 20, pane->height() - 10);
@@ -557,8 +568,8 @@ void TForm1Test::aboutOpensModallyWithSameContentEachTime()
         QVERIFY(!aboutBox.isVisible());
         seen << content;
     }
-    QVERIFY(seen.first().startsWith(QStringLiteral("About|")));
-    QVERIFY(seen.first().contains(QStringLiteral("|Version: 1.0.1.1")));
+    QVERIFY(seen.first().startsWith(shown("TAboutBox", "About") + QLatin1Char('|')));
+    QVERIFY(seen.first().contains(QLatin1Char('|') + shown("TAboutBox", "Version: 1.0.1.1")));
     QCOMPARE(seen.last(), seen.first());
 }
 

@@ -42,11 +42,20 @@ public:
         QString text = QStringLiteral("[");
         for (const QChar c : QString::fromUtf8(source)) {
             switch (c.unicode()) {
-            case 'a': text += QChar(0xE1); break;
-            case 'e': text += QChar(0xE9); break;
-            case 'o': text += QChar(0xF6); break;
-            case 'u': text += QChar(0xFC); break;
-            default: text += c;
+            case 'a':
+                text += QChar(0xE1);
+                break;
+            case 'e':
+                text += QChar(0xE9);
+                break;
+            case 'o':
+                text += QChar(0xF6);
+                break;
+            case 'u':
+                text += QChar(0xFC);
+                break;
+            default:
+                text += c;
             }
         }
         const int longer = QString::fromUtf8(source).size() * 4 / 10;
@@ -61,7 +70,8 @@ QList<QWidget*> captioned(QWidget& window)
 {
     QList<QWidget*> widgets;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->objectName().startsWith(QLatin1String("qt_")) || !widget->isVisibleTo(&window)) {
+        if (widget->objectName().startsWith(QLatin1String("qt_")) ||
+            !widget->isVisibleTo(&window)) {
             continue;
         }
         if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) {
@@ -90,8 +100,8 @@ bool fits(QWidget* widget)
         }
         const QRect room = label->contentsRect();
         if (label->wordWrap()) {
-            return metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), text).height() <=
-                   room.height();
+            return metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), text)
+                       .height() <= room.height();
         }
         return metrics.horizontalAdvance(text) <= room.width();
     }
@@ -111,7 +121,8 @@ bool overlapsAnother(QWidget* widget)
     if (!widget->parentWidget()->rect().contains(widget->geometry())) {
         return true;
     }
-    for (QWidget* other : widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* other :
+         widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other != widget && other->isVisibleTo(widget->window()) &&
             other->geometry().intersects(widget->geometry())) {
             return true;
@@ -144,8 +155,8 @@ void TranslationsTest::captionsFitTheirBoxes()
     quillmoor::TAboutBox about(&form);
     for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
         for (QWidget* widget : captioned(*window)) {
-            QVERIFY2(fits(widget), qPrintable(widget->objectName() + QStringLiteral(": ") +
-                                              captionOf(widget)));
+            QVERIFY2(fits(widget),
+                     qPrintable(widget->objectName() + QStringLiteral(": ") + captionOf(widget)));
             QVERIFY2(!overlapsAnother(widget), qPrintable(widget->objectName()));
         }
     }

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
+namespace quillmoor::testing {
+
+// The language the window tests run in: English, or the one that QUILLMOOR_TEST_LANGUAGE names
+// (ctest runs each window test once in German), whose translation is installed before any
+// window is made.
+inline bool installTestLanguage()
+{
+    const QString language = qEnvironmentVariable("QUILLMOOR_TEST_LANGUAGE");
+    if (language.isEmpty()) {
+        return true;
+    }
+    static QTranslator translator;
+    return translator.load(QStringLiteral("quillmoor_") + language,
+                           QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR)) &&
+           QCoreApplication::installTranslator(&translator);
+}
+
+inline bool inEnglish()
+{
+    return qEnvironmentVariable("QUILLMOOR_TEST_LANGUAGE").isEmpty();
+}
+
+// A text of the window as the language of the run shows it.
+inline QString shown(const char* context, const char* english)
+{
+    return QCoreApplication::translate(context, english);
+}
+
+} // namespace quillmoor::testing
