@@ -8,6 +8,7 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,20 +68,26 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     std::_Exit(EXIT_FAILURE);
 }
 
-constexpr const char* HelpText =
-    "Usage: quillmoor [Qt options]\n"
-    "  or:  quillmoor --help | --version\n"
-    "Open the Quillmoor window: type the e-mail addresses for a web page into its\n"
-    "list, and it writes a block of HTML and JavaScript in which every address is an\n"
-    "\"Email me!\" link and stands only as octal escapes.\n"
-    "\n"
-    "It takes the options of every Qt program, such as -platform NAME and -style NAME.\n"
-    "  -h, --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
-    "\n"
-    "quillmoor-cli writes the same text from a terminal or a site build, and rewrites\n"
-    "whole sites with --pages.\n"
-    "Home page: <https://quillmoor.example.org/>\n";
+// The help, a translatable paragraph a block, so that a translator can reorder its sentences.
+constexpr const char* HelpParagraphs[] = {
+    QT_TRANSLATE_NOOP("quillmoor", "Usage: quillmoor [Qt options]\n"
+                                   "  or:  quillmoor --help | --version\n"),
+    QT_TRANSLATE_NOOP(
+        "quillmoor",
+        "Open the Quillmoor window: type the e-mail addresses for a web page into its\n"
+        "list, and it writes a block of HTML and JavaScript in which every address is an\n"
+        "\"Email me!\" link and stands only as octal escapes.\n"),
+    QT_TRANSLATE_NOOP(
+        "quillmoor",
+        "It takes the options of every Qt program, such as -platform NAME and -style NAME.\n"
+        "  -h, --help     display this help and exit\n"
+        "      --version  output version information and exit\n"),
+    QT_TRANSLATE_NOOP(
+        "quillmoor",
+        "quillmoor-cli writes the same text from a terminal or a site build, and rewrites\n"
+        "whole sites with --pages.\n"),
+    QT_TRANSLATE_NOOP("quillmoor", "Home page: <https://quillmoor.example.org/>\n"),
+};
 
 constexpr const char* VersionText = "quillmoor (Quillmoor) " QUILLMOOR_VERSION "\n"
                                     "Copyright (C) 2026 Fenwright\n"
@@ -89,9 +96,11 @@ constexpr const char* VersionText = "quillmoor (Quillmoor) " QUILLMOOR_VERSION "
                                     "redistribute it.\n"
                                     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-// --help and --version are answered before Qt starts, as GNU programs answer them, so that they
-// work without a display too. Any other argument is Qt's.
-const char* answerFor(int argc, char* argv[])
+enum class Answer { None, Help, Version };
+
+// --help and --version are answered before the window system is asked for, as GNU programs
+// answer them, so that they work without a display too. Any other argument is Qt's.
+Answer answerFor(int argc, char* argv[])
 {
     for (int k = 1; k < argc; ++k) {
         const std::string_view argument = argv[k];
@@ -99,22 +108,41 @@ const char* answerFor(int argc, char* argv[])
             break;
         }
         if (argument == "--help" || argument == "-h") {
-            return HelpText;
+            return Answer::Help;
         }
         if (argument == "--version") {
-            return VersionText;
+            return Answer::Version;
         }
     }
-    return nullptr;
+    return Answer::None;
+}
+
+// The help in the user's language, from a core application that needs no display.
+void printHelp(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    quillmoor::installTranslations(core, quillmoor::installedTranslationsDirectory());
+    QString help;
+    for (const char* paragraph : HelpParagraphs) {
+        help += (help.isEmpty() ? QString() : QStringLiteral("\n")) +
+                QCoreApplication::translate("quillmoor", paragraph);
+    }
+    std::fputs(help.toLocal8Bit().constData(), stdout);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const char* answer = answerFor(argc, argv)) {
-        std::fputs(answer, stdout);
+    switch (answerFor(argc, argv)) {
+    case Answer::Help:
+        printHelp(argc, argv);
         return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    case Answer::Version:
+        std::fputs(VersionText, stdout);
+        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    case Answer::None:
+        break;
     }
     g_defaultHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication application(argc, argv);

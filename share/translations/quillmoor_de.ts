@@ -76,6 +76,51 @@
     </message>
 </context>
 <context>
+    <name>quillmoor</name>
+    <message>
+        <source>Usage: quillmoor [Qt options]
+  or:  quillmoor --help | --version
+</source>
+        <translation>Aufruf: quillmoor [Qt-Optionen]
+  oder: quillmoor --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Open the Quillmoor window: type the e-mail addresses for a web page into its
+list, and it writes a block of HTML and JavaScript in which every address is an
+&quot;Email me!&quot; link and stands only as octal escapes.
+</source>
+        <translation>Öffnet das Fenster von Quillmoor: Tippen Sie die E-Mail-Adressen für eine
+Webseite in seine Liste, und es schreibt einen Block aus HTML und JavaScript,
+in dem jede Adresse ein Link „Email me!“ ist und nur als Oktal-Escapes steht.
+</translation>
+    </message>
+    <message>
+        <source>It takes the options of every Qt program, such as -platform NAME and -style NAME.
+  -h, --help     display this help and exit
+      --version  output version information and exit
+</source>
+        <translation>Es nimmt die Optionen jedes Qt-Programms an, etwa -platform NAME und -style NAME.
+  -h, --help     diese Hilfe anzeigen und beenden
+      --version  Versionsinformation anzeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>quillmoor-cli writes the same text from a terminal or a site build, and rewrites
+whole sites with --pages.
+</source>
+        <translation>quillmoor-cli schreibt denselben Text im Terminal oder beim Erstellen einer
+Website und schreibt mit --pages ganze Websites um.
+</translation>
+    </message>
+    <message>
+        <source>Home page: &lt;https://quillmoor.example.org/&gt;
+</source>
+        <translation>Webseite: &lt;https://quillmoor.example.org/&gt;
+</translation>
+    </message>
+</context>
+<context>
     <name>quillmoor::TAboutBox</name>
     <message>
         <source>Could not open %1: %2</source>

@@ -76,6 +76,51 @@
     </message>
 </context>
 <context>
+    <name>quillmoor</name>
+    <message>
+        <source>Usage: quillmoor [Qt options]
+  or:  quillmoor --help | --version
+</source>
+        <translation>Uso: quillmoor [opciones de Qt]
+  o:   quillmoor --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Open the Quillmoor window: type the e-mail addresses for a web page into its
+list, and it writes a block of HTML and JavaScript in which every address is an
+&quot;Email me!&quot; link and stands only as octal escapes.
+</source>
+        <translation>Abre la ventana de Quillmoor: escriba en su lista las direcciones de correo de
+una página web, y escribe un bloque de HTML y JavaScript en el que cada
+dirección es un enlace «Email me!» y solo aparece como secuencias octales.
+</translation>
+    </message>
+    <message>
+        <source>It takes the options of every Qt program, such as -platform NAME and -style NAME.
+  -h, --help     display this help and exit
+      --version  output version information and exit
+</source>
+        <translation>Acepta las opciones de todo programa Qt, como -platform NOMBRE y -style NOMBRE.
+  -h, --help     muestra esta ayuda y termina
+      --version  muestra la información de la versión y termina
+</translation>
+    </message>
+    <message>
+        <source>quillmoor-cli writes the same text from a terminal or a site build, and rewrites
+whole sites with --pages.
+</source>
+        <translation>quillmoor-cli escribe el mismo texto desde una terminal o la generación de un
+sitio, y reescribe sitios enteros con --pages.
+</translation>
+    </message>
+    <message>
+        <source>Home page: &lt;https://quillmoor.example.org/&gt;
+</source>
+        <translation>Página de inicio: &lt;https://quillmoor.example.org/&gt;
+</translation>
+    </message>
+</context>
+<context>
     <name>quillmoor::TAboutBox</name>
     <message>
         <source>Could not open %1: %2</source>

@@ -76,6 +76,51 @@
     </message>
 </context>
 <context>
+    <name>quillmoor</name>
+    <message>
+        <source>Usage: quillmoor [Qt options]
+  or:  quillmoor --help | --version
+</source>
+        <translation>Usage&#xa0;: quillmoor [options de Qt]
+  ou&#xa0;:  quillmoor --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Open the Quillmoor window: type the e-mail addresses for a web page into its
+list, and it writes a block of HTML and JavaScript in which every address is an
+&quot;Email me!&quot; link and stands only as octal escapes.
+</source>
+        <translation>Ouvre la fenêtre de Quillmoor&#xa0;: saisissez dans sa liste les adresses e-mail
+d’une page web, et elle écrit un bloc de HTML et de JavaScript où chaque
+adresse est un lien «&#xa0;Email me!&#xa0;» et n’apparaît qu’en séquences octales.
+</translation>
+    </message>
+    <message>
+        <source>It takes the options of every Qt program, such as -platform NAME and -style NAME.
+  -h, --help     display this help and exit
+      --version  output version information and exit
+</source>
+        <translation>Il accepte les options de tout programme Qt, comme -platform NOM et -style NOM.
+  -h, --help     afficher cette aide et quitter
+      --version  afficher les informations de version et quitter
+</translation>
+    </message>
+    <message>
+        <source>quillmoor-cli writes the same text from a terminal or a site build, and rewrites
+whole sites with --pages.
+</source>
+        <translation>quillmoor-cli écrit le même texte depuis un terminal ou la construction d’un
+site, et réécrit des sites entiers avec --pages.
+</translation>
+    </message>
+    <message>
+        <source>Home page: &lt;https://quillmoor.example.org/&gt;
+</source>
+        <translation>Page d’accueil&#xa0;: &lt;https://quillmoor.example.org/&gt;
+</translation>
+    </message>
+</context>
+<context>
     <name>quillmoor::TAboutBox</name>
     <message>
         <source>Could not open %1: %2</source>

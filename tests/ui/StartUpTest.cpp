@@ -99,10 +99,14 @@ void StartUpTest::brokenPlatformKeepsQtsMessage()
 void StartUpTest::helpAndVersionNeedNoDisplay_data()
 {
     QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("--help") << QStringLiteral("--help") << QByteArray("Usage: quillmoor ");
-    QTest::newRow("-h") << QStringLiteral("-h") << QByteArray("Usage: quillmoor ");
-    QTest::newRow("--version") << QStringLiteral("--version")
+    QTest::newRow("--help") << QStringLiteral("--help") << QString()
+                            << QByteArray("Usage: quillmoor ");
+    QTest::newRow("-h") << QStringLiteral("-h") << QString() << QByteArray("Usage: quillmoor ");
+    QTest::newRow("--help in German")
+        << QStringLiteral("--help") << QStringLiteral("de") << QByteArray("Aufruf: quillmoor ");
+    QTest::newRow("--version") << QStringLiteral("--version") << QString()
                                << QByteArray("quillmoor (Quillmoor) " QUILLMOOR_VERSION "\n");
 }
 
@@ -110,8 +114,12 @@ void StartUpTest::helpAndVersionNeedNoDisplay_data()
 void StartUpTest::helpAndVersionNeedNoDisplay()
 {
     QFETCH(QString, option);
+    QFETCH(QString, language);
     QFETCH(QByteArray, start);
-    const Finished finished = runWithout({}, {option}, 0);
+    QList<QPair<QString, QString>> variables = {{QStringLiteral("LANGUAGE"), language},
+                                                {QStringLiteral("LANG"), QStringLiteral("C.UTF-8")},
+                                                {QStringLiteral("LC_ALL"), QString()}};
+    const Finished finished = runWithout(variables, {option}, 0);
     QVERIFY2(finished.standardOutput.startsWith(start), finished.standardOutput.constData());
     QCOMPARE(finished.standardError, QByteArray());
 }
