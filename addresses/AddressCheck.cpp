@@ -36,7 +36,7 @@ std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rul
         if (at != std::string_view::npos) {
             const auto domain = asciiDomain(utf8.substr(at + 1));
             if (!domain) {
-                refusal = "the domain has no form in ASCII that mail could use (IDNA 2008)";
+                refusal = N_("the domain has no form in ASCII that mail could use (IDNA 2008)");
                 return std::nullopt;
             }
             address = std::string(utf8.substr(0, at + 1)) + *domain;

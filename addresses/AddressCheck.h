@@ -4,6 +4,7 @@
 #pragma once
 
 #include "RfcEmailCheck.h"
+#include "TranslatableText.h"
 
 #include <optional>
 #include <string>
@@ -13,8 +14,8 @@ namespace quillmoor {
 
 // Why an address with a character beyond Latin-1 is refused: the script holds 8-bit text.
 inline constexpr std::string_view NotLatin1Refusal =
-    "only Latin-1 characters can be scrambled, and this holds another character or bytes that "
-    "are not UTF-8";
+    N_("only Latin-1 characters can be scrambled, and this holds another character or bytes that "
+       "are not UTF-8");
 
 // A typed address, UTF-8, as the script will hold it: 8-bit text, its domain in ASCII form under
 // the Internet standards' rules. Nothing where it is refused, with the reason in words.

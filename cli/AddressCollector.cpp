@@ -4,6 +4,7 @@
 #include "AddressCollector.h"
 
 #include "Diagnostics.h"
+#include "Messages.h"
 #include "TerminalText.h"
 
 #include "AddressCheck.h"
@@ -28,13 +29,13 @@ std::string windowRefusal(const std::string& utf8, EmailFault fault)
         at != std::string::npos &&
         std::any_of(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    std::string reason = fault == EmailFault::CharacterNotAllowed && letterBeyondAscii
-                             ? "the domain holds a letter beyond A to Z, which an "
-                               "international domain has"
-                             : std::string(describeEmailFault(fault));
+    const std::string reason = fault == EmailFault::CharacterNotAllowed && letterBeyondAscii
+                                   ? tr("the domain holds a letter beyond A to Z, which an "
+                                        "international domain has")
+                                   : tr(describeEmailFault(fault).data());
     std::string refusal;
     if (scriptAddress(utf8, AddressRules::Rfc, refusal)) {
-        reason += "; --rules=rfc accepts it";
+        return fill(tr("{1}; --rules=rfc accepts it"), {reason});
     }
     return reason;
 }
@@ -85,8 +86,8 @@ bool AddressCollector::add(std::span<char> typed, std::size_t line)
         linkText = whole.substr(separator + 1);
         if (trimmedHtmlSpace(linkText).empty()) {
             reportRefused(line, whole,
-                          "the link text after \"=\" is empty; a link needs a text that people "
-                          "can see and click");
+                          tr("the link text after \"=\" is empty; a link needs a text that people "
+                             "can see and click"));
             return false;
         }
     }
@@ -105,8 +106,8 @@ bool AddressCollector::add(std::span<char> typed, std::size_t line)
     } else {
         // The link stands once, with the text it was given first: this one is lost, so say so.
         reportLine((line != 0 ? "<stdin>:" + std::to_string(line) + ": " : std::string()) +
-                   escapeForTerminal(whole) +
-                   ": the address was given before; this link text is dropped");
+                   escapeForTerminal(whole) + ": " +
+                   tr("the address was given before; this link text is dropped"));
     }
     return true;
 }
@@ -120,14 +121,14 @@ std::optional<std::string_view> AddressCollector::checked(std::span<char> typed,
         std::string refusal;
         const auto address = scriptAddress(asTyped, m_rules, refusal);
         if (!address) {
-            reportRefused(line, asTyped, refusal);
+            reportRefused(line, asTyped, tr(refusal.c_str()));
             return std::nullopt;
         }
         return m_made.emplace_back(*address);
     }
     const std::optional<std::string_view> text = latin1FromUtf8InPlace(typed);
     if (!text) {
-        reportRefused(line, asTyped, NotLatin1Refusal);
+        reportRefused(line, asTyped, tr(NotLatin1Refusal.data()));
         return std::nullopt;
     }
     if (const EmailFault fault = FindEmailFault(*text); fault != EmailFault::None) {

@@ -4,6 +4,8 @@
 #include "CommandLine.h"
 
 #include "AddressCollector.h"
+#include "Messages.h"
+
 #include "HtmlEscape.h"
 
 #include <algorithm>
@@ -75,59 +77,60 @@ bool names(const ValuedOption& option, const std::string& argument)
 std::string missingValue(const ValuedOption& option, const std::string& argument)
 {
     if (argument.size() == 2) {
-        return std::string("option requires an argument -- '") + option.shortName + "'";
+        return fill(tr("option requires an argument -- '{1}'"),
+                    {std::string_view(&option.shortName, 1)});
     }
-    return "option '" + std::string(option.longName) + "' requires an argument";
+    return fill(tr("option '{1}' requires an argument"), {option.longName});
 }
 
 // Options that only page mode or only address mode knows.
 std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
 {
     if (!commandLine.pages && commandLine.inPlace) {
-        return "--in-place needs --pages";
+        return tr("--in-place needs --pages");
     }
     if (!commandLine.pages && !commandLine.keptDomains.empty()) {
-        return "--keep-domain needs --pages";
+        return tr("--keep-domain needs --pages");
     }
     if (!commandLine.pages && commandLine.jobs) {
-        return "--jobs needs --pages";
+        return tr("--jobs needs --pages");
     }
     if (!commandLine.pages && commandLine.check) {
-        return "--check needs --pages";
+        return tr("--check needs --pages");
     }
     if (commandLine.json && !commandLine.check) {
-        return "--json needs --check";
+        return tr("--json needs --check");
     }
     if (commandLine.check && (commandLine.inPlace || commandLine.outputPath)) {
-        return "--check changes nothing and writes no file; leave out --in-place and --output";
+        return tr("--check changes nothing and writes no file; leave out --in-place and --output");
     }
     const bool readsStandardInput =
         std::find(commandLine.addresses.begin(), commandLine.addresses.end(), "-") !=
         commandLine.addresses.end();
     if (commandLine.pages && readsStandardInput && commandLine.addresses.size() > 1) {
-        return "--pages - reads one page from standard input, and takes no other path";
+        return tr("--pages - reads one page from standard input, and takes no other path");
     }
     if (commandLine.pages && readsStandardInput && commandLine.inPlace) {
-        return "--in-place cannot replace standard input; the page goes to standard output or "
-               "to -o FILE";
+        return tr("--in-place cannot replace standard input; the page goes to standard output or "
+                  "to -o FILE");
     }
     if (commandLine.rules && *commandLine.rules != "window" && *commandLine.rules != "rfc") {
-        return "--rules takes window or rfc, not '" + *commandLine.rules + "'";
+        return fill(tr("--rules takes window or rfc, not '{1}'"), {*commandLine.rules});
     }
     if (commandLine.decoderUrl && !commandLine.csp) {
-        return "--decoder-url needs --csp";
+        return tr("--decoder-url needs --csp");
     }
     if (commandLine.nonce && commandLine.decoderUrl) {
-        return "--nonce and --decoder-url cannot be given together";
+        return tr("--nonce and --decoder-url cannot be given together");
     }
     if (commandLine.inPlace && commandLine.outputPath) {
-        return "--in-place and --output cannot be given together";
+        return tr("--in-place and --output cannot be given together");
     }
     if (commandLine.pages && commandLine.addresses.empty() && !commandLine.writeDecoderPath) {
-        return "--pages needs a file or a folder";
+        return tr("--pages needs a file or a folder");
     }
     if (commandLine.outputPath && commandLine.outputPath->empty()) {
-        return "the output file name is empty";
+        return tr("the output file name is empty");
     }
     return std::nullopt;
 }
@@ -198,42 +201,45 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
 {
     if (commandLine.fallback) {
         if (isBlank(*commandLine.fallback)) {
-            return "--fallback is empty: the links need a page to lead to without scripts";
+            return tr("--fallback is empty: the links need a page to lead to without scripts");
         }
         if (const auto scheme = scriptingScheme(*commandLine.fallback)) {
-            return "--fallback cannot be a " + std::string(*scheme) +
-                   " URL: the links need a page to lead to without scripts";
+            return fill(tr("--fallback cannot be a {1} URL: the links need a page to lead to "
+                           "without scripts"),
+                        {*scheme});
         }
     }
     if (commandLine.decoderUrl && isBlank(*commandLine.decoderUrl)) {
-        return "--decoder-url is empty: the page needs an address to load quillmoor.js from";
+        return tr("--decoder-url is empty: the page needs an address to load quillmoor.js from");
     }
     if (commandLine.linkText && isBlank(*commandLine.linkText)) {
-        return "--link-text is empty: a link needs a text that people can see and click";
+        return tr("--link-text is empty: a link needs a text that people can see and click");
     }
     if (commandLine.jobs && !jobCount(*commandLine.jobs)) {
-        return "--jobs takes a number of pages to rewrite at once, from 1 to " +
-               std::to_string(MostJobs) + ", not '" + *commandLine.jobs + "'";
+        return fill(tr("--jobs takes a number of pages to rewrite at once, from 1 to {1}, not "
+                       "'{2}'"),
+                    {std::to_string(MostJobs), *commandLine.jobs});
     }
     for (const std::string& domain : commandLine.keptDomains) {
         if (!canBeKeptDomain(domain)) {
-            return "--keep-domain takes a domain such as example.org, and keeps its subdomains "
-                   "too; '" +
-                   domain + "' matches no address";
+            return fill(tr("--keep-domain takes a domain such as example.org, and keeps its "
+                           "subdomains too; '{1}' matches no address"),
+                        {domain});
         }
     }
     if (commandLine.nonce && !isNonceValue(*commandLine.nonce)) {
-        return "--nonce takes a base64 value (letters, digits, \"+\", \"/\", \"-\", \"_\", then at "
-               "most two \"=\"), which '" +
-               *commandLine.nonce + "' is not";
+        return fill(tr("--nonce takes a base64 value (letters, digits, \"+\", \"/\", \"-\", "
+                       "\"_\", then at most two \"=\"), which '{1}' is not"),
+                    {*commandLine.nonce});
     }
     if (!commandLine.pages) {
         for (const std::string& address : commandLine.addresses) {
             const std::size_t separator = linkTextSeparator(
                 address, commandLine.rules == "rfc" ? AddressRules::Rfc : AddressRules::Window);
             if (separator != std::string::npos && isBlank(address.substr(separator + 1))) {
-                return "the link text after \"=\" is empty in '" + address +
-                       "': a link needs a text that people can see and click";
+                return fill(tr("the link text after \"=\" is empty in '{1}': a link needs a "
+                               "text that people can see and click"),
+                            {address});
             }
         }
     }
@@ -301,9 +307,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             commandLine.action = CommandLine::Action::ShowVersion;
             return commandLine;
         } else if (argument->starts_with("--")) {
-            return usageError("unrecognized option '" + *argument + "'");
+            return usageError(fill(tr("unrecognized option '{1}'"), {*argument}));
         } else {
-            return usageError("invalid option -- '" + argument->substr(1, 1) + "'");
+            return usageError(fill(tr("invalid option -- '{1}'"), {argument->substr(1, 1)}));
         }
     }
     // --nonce asks for the policy form by itself.

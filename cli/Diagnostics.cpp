@@ -24,6 +24,8 @@ std::string diagnosticLine(const std::string& message)
 
 void reportRefused(std::size_t line, std::string_view typed, std::string_view reason)
 {
+    // The place and "refused:" are for programs, as a compiler's are: they stay as they are in
+    // every language, and only the reason is the reader's.
     std::string message;
     if (line != 0) {
         message = "<stdin>:" + std::to_string(line) + ": ";

@@ -3,6 +3,8 @@
 
 #include "OutputFile.h"
 
+#include "Messages.h"
+
 #include "FileIo.h"
 
 #include <cerrno>
@@ -65,7 +67,7 @@ std::optional<OutputFile> OutputFile::create(const std::string& path, std::strin
     }
     switch (target->kind) {
     case OutputTarget::Kind::Folder:
-        failure = "it is a folder";
+        failure = tr("it is a folder");
         return std::nullopt;
     case OutputTarget::Kind::Stream: {
         const int descriptor =
@@ -78,7 +80,7 @@ std::optional<OutputFile> OutputFile::create(const std::string& path, std::strin
     }
     case OutputTarget::Kind::RegularFile:
         if (target->readOnly) {
-            failure = "it is read-only";
+            failure = tr("it is read-only");
             return std::nullopt;
         }
         break;

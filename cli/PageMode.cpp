@@ -7,8 +7,8 @@
 #include "FileIo.h"
 #include "JsonText.h"
 #include "OrderedJobs.h"
+#include "Messages.h"
 #include "OutputFile.h"
-#include "Plural.h"
 #include "SitePages.h"
 #include "TerminalText.h"
 
@@ -192,14 +192,18 @@ bool writePage(const fs::path& path, std::string_view text, std::string& report)
     std::string failure;
     const std::optional<nlink_t> otherLinks = replaceFile(path.string(), text, failure);
     if (!otherLinks) {
-        report += diagnosticLine("cannot write " + shownPath + ", left as it was: " + failure);
+        report +=
+            diagnosticLine(fill(tr("cannot write {1}, left as it was: {2}"), {shownPath, failure}));
         return false;
     }
     if (*otherLinks > 0) {
         report +=
-            diagnosticLine(shownPath + ": written as a file of its own; " +
-                           counted(*otherLinks, "its {} other hard link keeps the page as it was",
-                                   "its {} other hard links keep the page as it was"));
+            diagnosticLine(shownPath + ": " +
+                           trCount(*otherLinks,
+                                   "written as a file of its own; its {1} other hard link keeps "
+                                   "the page as it was",
+                                   "written as a file of its own; its {1} other hard links keep "
+                                   "the page as it was"));
     }
     return true;
 }
@@ -217,7 +221,7 @@ bool writeOut(std::string_view text, const PageModeOptions& options, const fs::p
     if (!writeAll(STDOUT_FILENO, text)) {
         const int error = errno;
         report +=
-            diagnosticLine(std::string("cannot write standard output: ") + std::strerror(error));
+            diagnosticLine(fill(tr("cannot write standard output: {1}"), {std::strerror(error)}));
         return false;
     }
     return true;
@@ -232,8 +236,8 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
     std::string page;
     if (!(path == StandardInput ? readAll(STDIN_FILENO, page) : readFile(path, page))) {
         const int error = errno;
-        outcome.report +=
-            diagnosticLine("cannot read " + shownName(path) + ": " + std::strerror(error));
+        outcome.report += diagnosticLine(
+            fill(tr("cannot read {1}: {2}"), {shownName(path), std::strerror(error)}));
         totals.failed = true;
         return outcome;
     }
@@ -273,38 +277,43 @@ PageOutcome rewritePageSafely(const fs::path& path, const PageModeOptions& optio
         return rewritePage(path, options);
     } catch (const std::exception& failure) {
         PageOutcome outcome;
-        outcome.report = diagnosticLine("cannot rewrite " + shownName(path) + ": " +
-                                        escapeForTerminal(failure.what()));
+        outcome.report = diagnosticLine(fill(tr("cannot rewrite {1}: {2}"),
+                                             {shownName(path), escapeForTerminal(failure.what())}));
         outcome.totals.failed = true;
         return outcome;
     }
 }
 
+// The summary as clauses, each a whole phrase in the plural form its count takes, joined by
+// patterns that a language may word and order as it needs.
 void reportSummary(const Totals& totals, const PageModeOptions& options)
 {
-    const std::string pagesRead = counted(totals.read, "{} page read", "{} pages read");
+    const bool keeps = !options.rewrite.keptDomains.empty();
+    const std::string pagesRead = trCount(totals.read, "{1} page read", "{1} pages read");
     const std::string kept =
-        counted(totals.kept, "{} kept at its domain", "{} kept at their domains");
+        trCount(totals.kept, "{1} kept at its domain", "{1} kept at their domains");
     if (options.check) {
-        std::string summary = pagesRead + "; " +
-                              counted(totals.exposed, "{} address stands in plain text",
-                                      "{} addresses stand in plain text");
-        if (!options.rewrite.keptDomains.empty()) {
-            summary += ", and " + kept;
-        }
-        reportLine(summary);
+        const std::string exposed = trCount(totals.exposed, "{1} address stands in plain text",
+                                            "{1} addresses stand in plain text");
+        reportLine(keeps ? fill(tr("{1}; {2}, and {3}"), {pagesRead, exposed, kept})
+                         : fill(tr("{1}; {2}"), {pagesRead, exposed}));
         return;
     }
-    std::string summary = pagesRead + ", " + std::to_string(totals.changed) + " changed";
+    std::string pages =
+        fill(tr("{1}, {2}"), {pagesRead, trCount(totals.changed, "{1} changed", "{1} changed")});
     if (totals.unwritten > 0) {
-        summary += ", " + std::to_string(totals.unwritten) + " could not be written";
+        pages = fill(tr("{1}, {2}"), {pages, trCount(totals.unwritten, "{1} could not be written",
+                                                     "{1} could not be written")});
     }
-    summary +=
-        "; " + counted(totals.scrambled, "{} address scrambled", "{} addresses scrambled") + ", ";
-    if (!options.rewrite.keptDomains.empty()) {
-        summary += kept + ", ";
+    std::string addresses =
+        trCount(totals.scrambled, "{1} address scrambled", "{1} addresses scrambled");
+    if (keeps) {
+        addresses = fill(tr("{1}, {2}"), {addresses, kept});
     }
-    reportLine(summary + std::to_string(totals.left) + " left in plain text");
+    addresses =
+        fill(tr("{1}, {2}"),
+             {addresses, trCount(totals.left, "{1} left in plain text", "{1} left in plain text")});
+    reportLine(fill(tr("{1}; {2}"), {pages, addresses}));
 }
 
 } // namespace
@@ -316,7 +325,7 @@ int runPageMode(const PageModeOptions& options)
     // A check pointed at the wrong folder must not pass for ever.
     if (pages.empty()) {
         if (!totals.failed) {
-            reportLine("no HTML page (*.html, *.htm) found under the paths given");
+            reportLine(tr("no HTML page (*.html, *.htm) found under the paths given"));
         }
         return ExitSomethingLeftOrFailed;
     }
@@ -324,8 +333,8 @@ int runPageMode(const PageModeOptions& options)
         options.paths.size() == 1 &&
         (pages.empty() || (pages.size() == 1 && pages.front() == options.paths.front()));
     if (!options.inPlace && !options.check && !onePage) {
-        reportLine("without --in-place, --pages takes one file; give --in-place to rewrite a "
-                   "folder or several files");
+        reportLine(tr("without --in-place, --pages takes one file; give --in-place to rewrite a "
+                      "folder or several files"));
         return ExitUsageError;
     }
     runInOrder(

@@ -4,9 +4,8 @@
 #include "SitePages.h"
 
 #include "Diagnostics.h"
+#include "Messages.h"
 #include "TerminalText.h"
-
-#include "PageRewriter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -75,14 +74,15 @@ std::optional<std::vector<fs::path>> pagesOf(const std::string& path, bool audit
     std::error_code error;
     if (fs::is_regular_file(path, error)) {
         if (!isPageFile(path) && !startsAsAPage(path)) {
-            reportLine(escapeForTerminal(path) + ": not an HTML page; " +
-                       std::string(pages::leftAsItWas(audit)));
+            reportLine(escapeForTerminal(path) + ": " +
+                       (audit ? tr("not an HTML page; would be left as it is")
+                              : tr("not an HTML page; left as it was")));
             return std::nullopt;
         }
         return std::vector<fs::path>{path};
     }
     if (!fs::is_directory(path, error)) {
-        reportLine(escapeForTerminal(path) + ": no such file or folder");
+        reportLine(escapeForTerminal(path) + ": " + tr("no such file or folder"));
         return std::nullopt;
     }
     std::vector<fs::path> pages;

@@ -8,6 +8,7 @@
 #include "Diagnostics.h"
 #include "FileDescriptorSink.h"
 #include "FileIo.h"
+#include "Messages.h"
 #include "OutputFile.h"
 #include "OutputTarget.h"
 #include "PageMode.h"
@@ -32,11 +33,14 @@
 
 namespace {
 
+using quillmoor::N_;
 using quillmoor::cli::AddressCollector;
 using quillmoor::cli::CommandLine;
 using quillmoor::cli::escapeForTerminal;
+using quillmoor::cli::fill;
 using quillmoor::cli::reportLine;
 using quillmoor::cli::TextForm;
+using quillmoor::cli::tr;
 
 constexpr std::string_view ProgramName = quillmoor::cli::ProgramName;
 constexpr std::string_view StandardInput = "-";
@@ -45,104 +49,100 @@ constexpr int ExitAllAccepted = 0;
 constexpr int ExitRefusedOrFailed = 1;
 constexpr int ExitUsageError = 2;
 
-constexpr std::string_view HelpText =
-    "Usage: quillmoor-cli [FORM...] [-o FILE] [--] [ADDRESS[=TEXT]...]\n"
-    "  or:  quillmoor-cli --pages [FORM...] [--keep-domain DOMAIN]... [-j N]\n"
-    "                     [--in-place | -o FILE] PATH...\n"
-    "  or:  quillmoor-cli --pages [FORM...] [-o FILE] -\n"
-    "  or:  quillmoor-cli --pages --check [--json] [--rules=RULES]\n"
-    "                     [--keep-domain DOMAIN]... [-j N] PATH...\n"
-    "  or:  quillmoor-cli --write-decoder FILE\n"
-    "  or:  quillmoor-cli --help | --version\n"
-    "FORM: --false-addresses, --link-text TEXT, --fallback URL, --rules=RULES,\n"
-    "      --csp [--decoder-url URL], --nonce VALUE, --reveal\n"
-    "\n"
-    "Write the HTML and JavaScript for a web page in which every ADDRESS is an\n"
-    "\"Email me!\" link and stands in the page only as octal escapes.\n"
-    "\n"
-    "With no ADDRESS, or where ADDRESS is -, read addresses from standard input,\n"
-    "one a line. Duplicates are dropped; an address that is not valid is named on\n"
-    "standard error with the rule it breaks, and left out. The text goes to\n"
-    "standard output with CR LF line ends. ADDRESS=TEXT gives an address's link\n"
-    "its own text: the first \"=\" after the domain starts it.\n"
-    "\n"
-    "With --pages, rewrite existing HTML pages instead: every mailto: link and\n"
-    "every address in their text becomes such a link, and one script goes before\n"
-    "</body>. A PATH is a page or a folder searched for *.html and *.htm, through\n"
-    "links to folders too; a file of another name must start as a page does (a\n"
-    "doctype or <html>), and is named and left as it was otherwise. Addresses are\n"
-    "checked by the standards' rules. What cannot be scrambled is named as\n"
-    "FILE:LINE:COLUMN with why (refused, in a comment or an attribute, in code,\n"
-    "inside another link, split by markup), and the rest of each page is kept\n"
-    "byte for byte.\n"
-    "A PATH of - reads one page from standard input, for pipelines.\n"
-    "\n"
-    "      --false-addresses  add a comment of 26 false addresses for harvesters\n"
-    "  -o, --output=FILE      write the text to FILE, replacing it only when every\n"
-    "                         address was accepted and all of it was written;\n"
-    "                         otherwise FILE is left as it was. With --pages, the\n"
-    "                         page replaces FILE once all of it is written, even\n"
-    "                         where an address is left in it (exit status 1). A\n"
-    "                         FIFO, a device or /dev/stdout is written into, never\n"
-    "                         replaced; a read-only file is left as it was\n"
-    "      --link-text=TEXT   what every link reads (default \"Email me!\"; with\n"
-    "                         --pages, \"this email address\" where an address in\n"
-    "                         running text becomes a link)\n"
-    "      --fallback=URL     where the links lead when scripts are off\n"
-    "                         (default /quillmoor.html; not javascript:, data:\n"
-    "                         or vbscript:)\n"
-    "      --rules=RULES      window: the window's address rules, the default for\n"
-    "                         typed addresses; rfc: the Internet standards'\n"
-    "                         (jane+news@example.org, o'brien@example.ie, any\n"
-    "                         top-level domain, and international domains in their\n"
-    "                         xn-- form), the default with --pages\n"
-    "      --csp              for pages with a strict Content Security Policy: links\n"
-    "                         without inline handlers, opened by quillmoor.js\n"
-    "      --decoder-url=URL  with --csp: where the page loads quillmoor.js from\n"
-    "                         (default /quillmoor.js)\n"
-    "      --nonce=VALUE      the --csp form with the decoder inline, under a nonce\n"
-    "                         (a base64 value: letters, digits, +/-_, then =)\n"
-    "      --reveal           after a click, the link reads its address, so that\n"
-    "                         visitors without a mail program can copy it\n"
-    "      --write-decoder=FILE  write quillmoor.js, the same for every page, to FILE\n"
-    "      --pages            rewrite the pages that PATH names\n"
-    "      --keep-domain=DOMAIN  with --pages: leave addresses at DOMAIN and its\n"
-    "                         subdomains as they are, unreported (repeatable)\n"
-    "      --check            with --pages: change nothing, name every address in\n"
-    "                         plain text with why; exit 1 if there is any\n"
-    "      --json             with --check: the findings as JSON Lines on standard\n"
-    "                         output (file, line, column, address, action, reason,\n"
-    "                         why; address null for a page as a whole)\n"
-    "  -j, --jobs=N           with --pages: rewrite N pages at once (default: one\n"
-    "                         for each processor); the output is the same\n"
-    "      --in-place         with --pages: replace each changed page where it is,\n"
-    "                         keeping its mode, owner and group; a page with\n"
-    "                         nothing to change is not touched, a read-only page\n"
-    "                         is named and left as it was\n"
-    "  -h, --help             display this help and exit\n"
-    "      --version          output version information and exit\n"
-    "\n"
-    "Examples:\n"
-    "  quillmoor-cli -o contact.html 'jane@example.org=Write to Jane' < more.txt -\n"
-    "  quillmoor-cli --rules=rfc --link-text 'Write to us' jane+news@example.org\n"
-    "  quillmoor-cli --csp --decoder-url /js/q.js --fallback /contact/ jane@example.org\n"
-    "  quillmoor-cli --nonce \"$NONCE\" jane@example.org\n"
-    "  quillmoor-cli --write-decoder public/quillmoor.js\n"
-    "  quillmoor-cli --pages --in-place --false-addresses public/\n"
-    "  quillmoor-cli --pages --in-place --keep-domain lists.example.org public/\n"
-    "  quillmoor-cli --pages --in-place --rules=window public/\n"
-    "  quillmoor-cli --pages --in-place -j 4 public/\n"
-    "  generate-page | quillmoor-cli --pages - > page.html\n"
-    "  quillmoor-cli --pages --check --json public/ > findings.jsonl\n"
-    "  quillmoor-cli --reveal jane@example.org\n"
-    "\n"
-    "Exit status: 0 if every address was accepted (with --pages: if no address is\n"
-    "left in plain text in any page; with --check: if none stands in plain text),\n"
-    "1 if any was refused or left, none was given, reading or writing failed, or\n"
-    "with --pages a file named is no page or no page was found, 2 for a usage\n"
-    "error (an option's value that cannot work, or an output that names a folder).\n"
-    "\n"
-    "Home page: <https://quillmoor.example.org/>\n";
+// The help, a translatable paragraph a block, so that a translator can reorder its sentences;
+// the blocks are printed with an empty line between them.
+constexpr const char* HelpParagraphs[] = {
+    N_("Usage: quillmoor-cli [FORM...] [-o FILE] [--] [ADDRESS[=TEXT]...]\n"
+       "  or:  quillmoor-cli --pages [FORM...] [--keep-domain DOMAIN]... [-j N]\n"
+       "                     [--in-place | -o FILE] PATH...\n"
+       "  or:  quillmoor-cli --pages [FORM...] [-o FILE] -\n"
+       "  or:  quillmoor-cli --pages --check [--json] [--rules=RULES]\n"
+       "                     [--keep-domain DOMAIN]... [-j N] PATH...\n"
+       "  or:  quillmoor-cli --write-decoder FILE\n"
+       "  or:  quillmoor-cli --help | --version\n"
+       "FORM: --false-addresses, --link-text TEXT, --fallback URL, --rules=RULES,\n"
+       "      --csp [--decoder-url URL], --nonce VALUE, --reveal\n"),
+    N_("Write the HTML and JavaScript for a web page in which every ADDRESS is an\n"
+       "\"Email me!\" link and stands in the page only as octal escapes.\n"),
+    N_("With no ADDRESS, or where ADDRESS is -, read addresses from standard input,\n"
+       "one a line. Duplicates are dropped; an address that is not valid is named on\n"
+       "standard error with the rule it breaks, and left out. The text goes to\n"
+       "standard output with CR LF line ends. ADDRESS=TEXT gives an address's link\n"
+       "its own text: the first \"=\" after the domain starts it.\n"),
+    N_("With --pages, rewrite existing HTML pages instead: every mailto: link and\n"
+       "every address in their text becomes such a link, and one script goes before\n"
+       "</body>. A PATH is a page or a folder searched for *.html and *.htm, through\n"
+       "links to folders too; a file of another name must start as a page does (a\n"
+       "doctype or <html>), and is named and left as it was otherwise. Addresses are\n"
+       "checked by the standards' rules. What cannot be scrambled is named as\n"
+       "FILE:LINE:COLUMN with why (refused, in a comment or an attribute, in code,\n"
+       "inside another link, split by markup), and the rest of each page is kept\n"
+       "byte for byte.\n"
+       "A PATH of - reads one page from standard input, for pipelines.\n"),
+    N_("      --false-addresses  add a comment of 26 false addresses for harvesters\n"
+       "  -o, --output=FILE      write the text to FILE, replacing it only when every\n"
+       "                         address was accepted and all of it was written;\n"
+       "                         otherwise FILE is left as it was. With --pages, the\n"
+       "                         page replaces FILE once all of it is written, even\n"
+       "                         where an address is left in it (exit status 1). A\n"
+       "                         FIFO, a device or /dev/stdout is written into, never\n"
+       "                         replaced; a read-only file is left as it was\n"
+       "      --link-text=TEXT   what every link reads (default \"Email me!\"; with\n"
+       "                         --pages, \"this email address\" where an address in\n"
+       "                         running text becomes a link)\n"
+       "      --fallback=URL     where the links lead when scripts are off\n"
+       "                         (default /quillmoor.html; not javascript:, data:\n"
+       "                         or vbscript:)\n"
+       "      --rules=RULES      window: the window's address rules, the default for\n"
+       "                         typed addresses; rfc: the Internet standards'\n"
+       "                         (jane+news@example.org, o'brien@example.ie, any\n"
+       "                         top-level domain, and international domains in their\n"
+       "                         xn-- form), the default with --pages\n"
+       "      --csp              for pages with a strict Content Security Policy: links\n"
+       "                         without inline handlers, opened by quillmoor.js\n"
+       "      --decoder-url=URL  with --csp: where the page loads quillmoor.js from\n"
+       "                         (default /quillmoor.js)\n"
+       "      --nonce=VALUE      the --csp form with the decoder inline, under a nonce\n"
+       "                         (a base64 value: letters, digits, +/-_, then =)\n"
+       "      --reveal           after a click, the link reads its address, so that\n"
+       "                         visitors without a mail program can copy it\n"
+       "      --write-decoder=FILE  write quillmoor.js, the same for every page, to FILE\n"
+       "      --pages            rewrite the pages that PATH names\n"
+       "      --keep-domain=DOMAIN  with --pages: leave addresses at DOMAIN and its\n"
+       "                         subdomains as they are, unreported (repeatable)\n"
+       "      --check            with --pages: change nothing, name every address in\n"
+       "                         plain text with why; exit 1 if there is any\n"
+       "      --json             with --check: the findings as JSON Lines on standard\n"
+       "                         output (file, line, column, address, action, reason,\n"
+       "                         why; address null for a page as a whole)\n"
+       "  -j, --jobs=N           with --pages: rewrite N pages at once (default: one\n"
+       "                         for each processor); the output is the same\n"
+       "      --in-place         with --pages: replace each changed page where it is,\n"
+       "                         keeping its mode, owner and group; a page with\n"
+       "                         nothing to change is not touched, a read-only page\n"
+       "                         is named and left as it was\n"
+       "  -h, --help             display this help and exit\n"
+       "      --version          output version information and exit\n"),
+    N_("Examples:\n"
+       "  quillmoor-cli -o contact.html 'jane@example.org=Write to Jane' < more.txt -\n"
+       "  quillmoor-cli --rules=rfc --link-text 'Write to us' jane+news@example.org\n"
+       "  quillmoor-cli --csp --decoder-url /js/q.js --fallback /contact/ jane@example.org\n"
+       "  quillmoor-cli --nonce \"$NONCE\" jane@example.org\n"
+       "  quillmoor-cli --write-decoder public/quillmoor.js\n"
+       "  quillmoor-cli --pages --in-place --false-addresses public/\n"
+       "  quillmoor-cli --pages --in-place --keep-domain lists.example.org public/\n"
+       "  quillmoor-cli --pages --in-place --rules=window public/\n"
+       "  quillmoor-cli --pages --in-place -j 4 public/\n"
+       "  generate-page | quillmoor-cli --pages - > page.html\n"
+       "  quillmoor-cli --pages --check --json public/ > findings.jsonl\n"
+       "  quillmoor-cli --reveal jane@example.org\n"),
+    N_("Exit status: 0 if every address was accepted (with --pages: if no address is\n"
+       "left in plain text in any page; with --check: if none stands in plain text),\n"
+       "1 if any was refused or left, none was given, reading or writing failed, or\n"
+       "with --pages a file named is no page or no page was found, 2 for a usage\n"
+       "error (an option's value that cannot work, or an output that names a folder).\n"),
+    N_("Home page: <https://quillmoor.example.org/>\n"),
+};
 
 // As GNU programs say it: the version, the copyright, the licence and what it lets users do.
 constexpr std::string_view VersionText =
@@ -154,6 +154,15 @@ constexpr std::string_view VersionText =
     "\n"
     "Written by Fenwright.\n";
 
+void printHelp()
+{
+    std::string help;
+    for (const char* paragraph : HelpParagraphs) {
+        help += (help.empty() ? "" : "\n") + tr(paragraph);
+    }
+    std::cout << help;
+}
+
 std::size_t lineCount(std::string_view text)
 {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -163,14 +172,14 @@ int failWith(const std::string& what)
 {
     // Taken before writing to standard error, which may change errno.
     const int error = errno;
-    reportLine(what + ": " + std::strerror(error));
+    reportLine(fill(tr("{1}: {2}"), {what, std::strerror(error)}));
     return ExitRefusedOrFailed;
 }
 
 int reportUsageError(const std::string& message)
 {
     reportLine(escapeForTerminal(message));
-    std::cerr << "Try '" << ProgramName << " --help' for more information.\n";
+    std::cerr << fill(tr("Try '{1} --help' for more information."), {ProgramName}) << '\n';
     return ExitUsageError;
 }
 
@@ -203,18 +212,18 @@ int writeOutputFile(const std::string& path, AddressCollector& collector, TextFo
 {
     const std::string shownPath = escapeForTerminal(path);
     if (!allAccepted) {
-        reportLine(shownPath + " left as it was, since addresses were refused");
+        reportLine(fill(tr("{1} left as it was, since addresses were refused"), {shownPath}));
         return ExitRefusedOrFailed;
     }
     std::string failure;
     std::optional<quillmoor::cli::OutputFile> file =
         quillmoor::cli::OutputFile::create(path, failure);
     if (!file) {
-        reportLine("cannot write " + shownPath + ": " + failure);
+        reportLine(fill(tr("cannot write {1}: {2}"), {shownPath, failure}));
         return ExitRefusedOrFailed;
     }
     if (!writeText(file->descriptor(), collector, form) || !file->commit()) {
-        return failWith("cannot write " + shownPath + ", left as it was");
+        return failWith(fill(tr("cannot write {1}, left as it was"), {shownPath}));
     }
     return ExitAllAccepted;
 }
@@ -224,7 +233,7 @@ bool writeDecoder(const std::string& path)
 {
     std::string failure;
     if (!quillmoor::cli::replaceFile(path, quillmoor::DecoderScript, failure)) {
-        reportLine("cannot write " + escapeForTerminal(path) + ": " + failure);
+        reportLine(fill(tr("cannot write {1}: {2}"), {escapeForTerminal(path), failure}));
         return false;
     }
     return true;
@@ -239,7 +248,7 @@ std::optional<std::string> folderGivenAsOutput(const CommandLine& commandLine)
         if (*path) {
             const auto target = quillmoor::cli::resolveOutput(**path);
             if (target && target->kind == quillmoor::cli::OutputTarget::Kind::Folder) {
-                return std::string(option) + " names a folder, not a file: " + **path;
+                return fill(tr("{1} names a folder, not a file: {2}"), {option, **path});
             }
         }
     }
@@ -255,7 +264,7 @@ int scramble(CommandLine& commandLine)
                             std::find(commandLine.addresses.begin(), commandLine.addresses.end(),
                                       StandardInput) != commandLine.addresses.end();
     if (readsInput && !quillmoor::cli::readAll(STDIN_FILENO, input)) {
-        return failWith("cannot read standard input");
+        return failWith(tr("cannot read standard input"));
     }
 
     AddressCollector collector(commandLine.addresses.size() + (readsInput ? lineCount(input) : 0),
@@ -273,7 +282,7 @@ int scramble(CommandLine& commandLine)
         }
     }
     if (collector.typedCount() == 0) {
-        reportLine("no address given");
+        reportLine(tr("no address given"));
         return ExitRefusedOrFailed;
     }
 
@@ -281,7 +290,7 @@ int scramble(CommandLine& commandLine)
         return writeOutputFile(*commandLine.outputPath, collector, form, allAccepted);
     }
     if (!writeText(STDOUT_FILENO, collector, form)) {
-        return failWith("cannot write standard output");
+        return failWith(tr("cannot write standard output"));
     }
     return allAccepted ? ExitAllAccepted : ExitRefusedOrFailed;
 }
@@ -317,11 +326,12 @@ int scramblePages(const CommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
+    quillmoor::cli::startMessages();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandLine commandLine = quillmoor::cli::parseCommandLine(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::cout << HelpText;
+        printHelp();
         return ExitAllAccepted;
     case CommandLine::Action::ShowVersion:
         std::cout << VersionText;

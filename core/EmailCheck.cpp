@@ -3,6 +3,8 @@
 
 #include "EmailCheck.h"
 
+#include "TranslatableText.h"
+
 #include <array>
 #include <string>
 
@@ -221,32 +223,33 @@ std::string_view describeEmailFault(EmailFault fault)
     case EmailFault::None:
         break;
     case EmailFault::StartsWithDotOrAt:
-        return "an address must not start with \".\" or \"@\"";
+        return N_("an address must not start with \".\" or \"@\"");
     case EmailFault::CharacterNotAllowed:
-        return "outside double quotes only the letters A to Z, digits, \".\", \"_\", \"-\", \"~\", "
-               "\"#\" and one \"@\" may stand";
+        return N_(
+            "outside double quotes only the letters A to Z, digits, \".\", \"_\", \"-\", \"~\", "
+            "\"#\" and one \"@\" may stand");
     case EmailFault::CharacterBarredFromDomain:
-        return "the domain must not hold \"_\", \"~\" or \"#\"";
+        return N_("the domain must not hold \"_\", \"~\" or \"#\"");
     case EmailFault::NotExactlyOneAt:
-        return "an address needs exactly one \"@\" outside double quotes";
+        return N_("an address needs exactly one \"@\" outside double quotes");
     case EmailFault::DotBesideAtOrDoubleDot:
-        return "a dot must not stand next to \"@\" or to another dot";
+        return N_("a dot must not stand next to \"@\" or to another dot");
     case EmailFault::NoTopLevelDomain:
-        return "the top-level domain must be 2 to 4 letters after a dot at the end";
+        return N_("the top-level domain must be 2 to 4 letters after a dot at the end");
     case EmailFault::AddressTooLong:
-        return "an address may be 254 characters long at most";
+        return N_("an address may be 254 characters long at most");
     case EmailFault::LocalPartTooLong:
-        return "the part before the \"@\" may be 64 characters long at most";
+        return N_("the part before the \"@\" may be 64 characters long at most");
     case EmailFault::LocalPartNotDotAtom:
-        return "the part before the \"@\" must be words of letters, digits and "
-               "!#$%&'*+-/=?^_`{|}~ joined by single dots, or any text in double quotes";
+        return N_("the part before the \"@\" must be words of letters, digits and "
+                  "!#$%&'*+-/=?^_`{|}~ joined by single dots, or any text in double quotes");
     case EmailFault::DomainLabelInvalid:
-        return "each part of the domain must be 1 to 63 letters, digits and hyphens, neither "
-               "starting nor ending with a hyphen";
+        return N_("each part of the domain must be 1 to 63 letters, digits and hyphens, neither "
+                  "starting nor ending with a hyphen");
     case EmailFault::TopLevelInvalid:
-        return "the top-level domain must be 2 to 63 letters, or an xn-- name";
+        return N_("the top-level domain must be 2 to 63 letters, or an xn-- name");
     }
-    return "";
+    return {};
 }
 
 } // namespace quillmoor

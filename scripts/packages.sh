@@ -39,7 +39,7 @@ ensure_node() {
     fi
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkgconf libgumbo-dev libidn2-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ pkgconf libgumbo-dev libidn2-dev gettext)
 # qt6-tools-dev brings Qt Linguist's CMake support, qt6-l10n-tools its lupdate and lrelease.
 GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsvg2-bin qt6-tools-dev
     qt6-l10n-tools qt6-translations-l10n)

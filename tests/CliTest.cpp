@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -954,6 +957,75 @@ TEST_F(CliPageModeTest, CheckAndRewriteCountEachAddressOnce)
     EXPECT_NE(rewrite.standardError.find("2 addresses scrambled, 2 left in plain text"),
               std::string::npos)
         << rewrite.standardError;
+}
+
+// The environment of the processes the test starts, as it was before.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> variables)
+    {
+        for (const auto& [name, value] : variables) {
+            const char* before = std::getenv(name);
+            m_before.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            ::setenv(name, value, 1);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : m_before) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_before;
+};
+
+// In German the messages and the summary are German, with their plural forms; what programs read
+// (the place of a finding, the JSON, the exit status) stays as it is.
+TEST_F(CliPageModeTest, SpeaksTheUsersLanguageWhereAPersonReads)
+{
+    const auto page = directory / "page.html";
+    writeFile(page, "<p>jane@example.org</p>\n<!-- old@example.com -->\n");
+    const ScopedEnvironment german({{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}});
+
+    const ProcessResult check = runCli({"--pages", "--check", "--json", page.string()});
+    EXPECT_EQ(check.exitStatus, 1);
+    EXPECT_NE(check.standardOutput.find("\"reason\":\"in-comment\",\"why\":\"in a comment, "
+                                        "where it cannot be scrambled; would be left as it is\""),
+              std::string::npos)
+        << check.standardOutput;
+    EXPECT_EQ(check.standardError,
+              "quillmoor-cli: 1 Seite gelesen; 2 Adressen stehen im Klartext\n");
+
+    const ProcessResult missing = runCli({"--pages", "--in-place", (directory / "nix").string()});
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.standardError, "quillmoor-cli: " + (directory / "nix").string() +
+                                         ": Datei oder Ordner nicht gefunden\n");
+
+    const ProcessResult usage = runCli({"--bogus"});
+    EXPECT_EQ(usage.exitStatus, 2);
+    EXPECT_EQ(usage.standardError, "quillmoor-cli: unbekannte Option „--bogus“\n"
+                                   "„quillmoor-cli --help“ liefert weitere Informationen.\n");
+
+    const ProcessResult refused = runCli({"jane+news@example.org"});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_TRUE(refused.standardError.starts_with(
+        "quillmoor-cli: refused: jane+news@example.org (außerhalb doppelter Anführungszeichen "))
+        << refused.standardError;
+    EXPECT_TRUE(refused.standardError.ends_with("; --rules=rfc nimmt sie an)\n"));
+
+    // The generated text is the page's content: the same bytes in every language.
+    const ProcessResult snippet = runCli({"jane.doe@example.org"});
+    EXPECT_EQ(snippet.standardOutput, testing::readGolden("one-address.txt"));
+    EXPECT_TRUE(runCli({"--help"}).standardOutput.starts_with("Aufruf: quillmoor-cli "));
 }
 
 TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)

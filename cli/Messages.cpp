@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "Messages.h"
+
+#include <clocale>
+#include <filesystem>
+#include <system_error>
+
+#include <libintl.h>
+
+namespace quillmoor::cli {
+namespace {
+
+constexpr const char* Domain = "quillmoor-cli";
+
+// share/locale beside the bin/ folder that holds the program.
+std::string catalogueFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    return (program.parent_path().parent_path() / "share" / "locale").string();
+}
+
+} // namespace
+
+void startMessages()
+{
+    // Messages only: character classes, numbers and collation stay the C locale's, so that no
+    // locale changes how a page or an address is read.
+    if (std::setlocale(LC_MESSAGES, "") == nullptr) {
+        return;
+    }
+    const std::string folder = catalogueFolder();
+    if (!folder.empty()) {
+        bindtextdomain(Domain, folder.c_str());
+    }
+    bind_textdomain_codeset(Domain, "UTF-8");
+    textdomain(Domain);
+}
+
+std::string tr(const char* english)
+{
+    return dgettext(Domain, english);
+}
+
+std::string trCount(std::size_t count, const char* one, const char* many)
+{
+    return fill(dngettext(Domain, one, many, static_cast<unsigned long>(count)),
+                {std::to_string(count)});
+}
+
+std::string fill(std::string_view message, std::initializer_list<std::string_view> values)
+{
+    std::string filled;
+    filled.reserve(message.size());
+    for (std::size_t at = 0; at < message.size(); ++at) {
+        const bool placeholder = message[at] == '{' && at + 2 < message.size() &&
+                                 message[at + 1] >= '1' && message[at + 1] <= '9' &&
+                                 message[at + 2] == '}';
+        const auto index = placeholder ? static_cast<std::size_t>(message[at + 1] - '1') : 0;
+        if (placeholder && index < values.size()) {
+            filled.append(values.begin()[index]);
+            at += 2;
+        } else {
+            filled.push_back(message[at]);
+        }
+    }
+    return filled;
+}
+
+} // namespace quillmoor::cli
