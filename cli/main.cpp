@@ -158,7 +158,11 @@ void printHelp()
 {
     std::string help;
     for (const char* paragraph : HelpParagraphs) {
-        help += (help.empty() ? "" : "\n") + tr(paragraph);
+        // Appended piece by piece: GCC 12 warns, wrongly, about "" + a string at -O3.
+        if (!help.empty()) {
+            help += '\n';
+        }
+        help += tr(paragraph);
     }
     std::cout << help;
 }
