@@ -7,8 +7,9 @@
 #include "Messages.h"
 #include "TerminalText.h"
 
+#include "HtmlEscape.h"
+
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -21,9 +22,7 @@ namespace fs = std::filesystem;
 
 bool isPageFile(const fs::path& path)
 {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = asciiLowercase(path.extension().string());
     return extension == ".html" || extension == ".htm";
 }
 
@@ -60,9 +59,7 @@ bool startsAsAPage(const fs::path& path)
         text.remove_prefix(3);
     }
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n\f"), text.size()));
-    std::string lowered(text.substr(0, 14));
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lowered = asciiLowercase(text.substr(0, 14));
     return lowered.starts_with("<!doctype html") || lowered.starts_with("<html");
 }
 
