@@ -13,22 +13,13 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { startApache } from '../tests/browser/support/apacheServer.mjs';
+import { readmeFilterConfiguration, startApache, writeCgiPage } from '../tests/browser/support/apacheServer.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const cliPath = resolve(process.env.QUILLMOOR_CLI ?? join(here, '..', 'build', 'release', 'cli', 'quillmoor-cli'));
 const requests = Number(process.argv[2] ?? 2000);
 const concurrency = Number(process.argv[3] ?? 2);
 const readme = readFileSync(join(here, '..', 'README.md'), 'utf8');
-
-function filterLines() {
-  const section = readme.slice(readme.indexOf('### A dynamic site behind Apache'));
-  const start = section.indexOf('```apache\n') + '```apache\n'.length;
-  return [
-    'LoadModule ext_filter_module /usr/lib/apache2/modules/mod_ext_filter.so',
-    section.slice(start, section.indexOf('```', start)).replaceAll('/usr/bin/quillmoor-cli', cliPath),
-  ].join('\n');
-}
 
 // A contact page of 30 kB, as a CMS writes one: prose, a mailto: link and two addresses.
 function page() {
@@ -53,13 +44,8 @@ async function measure(work, name, extraConfiguration) {
   const cgi = join(folder, 'cgi-bin');
   mkdirSync(root, { recursive: true });
   mkdirSync(cgi, { recursive: true });
-  writeFileSync(join(cgi, 'contact.html'), page());
+  writeCgiPage(cgi, 'contact.cgi', page());
   writeFileSync(join(root, 'contact.html'), page());
-  writeFileSync(
-    join(cgi, 'contact.cgi'),
-    `#!/bin/sh\nprintf 'Content-Type: text/html; charset=utf-8\\r\\n\\r\\n'\nexec cat '${join(cgi, 'contact.html')}'\n`,
-  );
-  chmodSync(join(cgi, 'contact.cgi'), 0o755);
   for (const path of [folder, root, cgi]) {
     chmodSync(path, 0o755);
   }
@@ -80,7 +66,7 @@ const work = mkdtempSync(join(tmpdir(), 'quillmoor-apache-bench-'));
 chmodSync(work, 0o755);
 try {
   const without = await measure(work, 'plain', '');
-  const filtered = await measure(work, 'filtered', filterLines());
+  const filtered = await measure(work, 'filtered', readmeFilterConfiguration(readme, cliPath));
   console.log(`requests: ${requests}, ${concurrency} at a time, a page of ${page().length} bytes`);
   for (const kind of ['dynamic', 'static']) {
     console.log(

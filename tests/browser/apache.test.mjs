@@ -10,25 +10,12 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { startApache } from './support/apacheServer.mjs';
+import { readmeFilterConfiguration, startApache, writeCgiPage } from './support/apacheServer.mjs';
 import { startBrowsing } from './support/browser.mjs';
 import { readMailto } from './support/mailto.mjs';
 
 const cliPath = resolve(process.env.QUILLMOOR_CLI);
 const readme = readFileSync(resolve('..', '..', 'README.md'), 'utf8');
-
-// The README's configuration lines for Apache, with the tool where this build has it and the
-// module loaded as a2enmod loads it.
-function readmeFilterConfiguration() {
-  const section = readme.slice(readme.indexOf('### A dynamic site behind Apache'));
-  const start = section.indexOf('```apache\n') + '```apache\n'.length;
-  const lines = section.slice(start, section.indexOf('```', start));
-  assert.ok(lines.includes('ExtFilterDefine'), 'README has no filter lines');
-  return [
-    'LoadModule ext_filter_module /usr/lib/apache2/modules/mod_ext_filter.so',
-    lines.replaceAll('/usr/bin/quillmoor-cli', cliPath),
-  ].join('\n');
-}
 
 const ContactPage = [
   '<!DOCTYPE html>',
@@ -83,17 +70,16 @@ before(async () => {
   writeFileSync(join(root, 'data.json'), Json);
   const pages = { 'contact.cgi': ContactPage, 'left.cgi': PageWithALeftAddress, 'large.cgi': large };
   for (const [name, page] of Object.entries(pages)) {
-    writeFileSync(join(cgi, `${name}.html`), page);
-    writeFileSync(
-      join(cgi, name),
-      `#!/bin/sh\nprintf 'Content-Type: text/html; charset=utf-8\\r\\n\\r\\n'\nexec cat '${join(cgi, `${name}.html`)}'\n`,
-    );
-    chmodSync(join(cgi, name), 0o755);
+    writeCgiPage(cgi, name, page);
   }
   for (const folder of [root, cgi]) {
     chmodSync(folder, 0o755);
   }
-  apache = await startApache(work, { root, cgiFolder: cgi, extraConfiguration: readmeFilterConfiguration() });
+  apache = await startApache(work, {
+    root,
+    cgiFolder: cgi,
+    extraConfiguration: readmeFilterConfiguration(readme, cliPath),
+  });
   ({ browser, tab } = await startBrowsing());
 });
 

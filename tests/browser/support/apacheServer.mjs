@@ -33,6 +33,31 @@ async function answers(port) {
 
 // Serves root (its static files, and CGI scripts under /cgi-bin/ from cgiFolder), with the
 // extra configuration lines given. Runs as www-data when started as root, as Debian's does.
+// The README's configuration lines for the filter, as they stand, with the tool where a build has
+// it and the module loaded as a2enmod loads it.
+export function readmeFilterConfiguration(readme, cliPath) {
+  const section = readme.slice(readme.indexOf('### A dynamic site behind Apache'));
+  const start = section.indexOf('```apache\n') + '```apache\n'.length;
+  const lines = section.slice(start, section.indexOf('```', start));
+  if (!lines.includes('ExtFilterDefine')) {
+    throw new Error('README has no filter lines');
+  }
+  return [
+    `LoadModule ext_filter_module ${Modules}/mod_ext_filter.so`,
+    lines.replaceAll('/usr/bin/quillmoor-cli', cliPath),
+  ].join('\n');
+}
+
+// A CGI script in folder that sends page as an HTML response, as a dynamic site's page.
+export function writeCgiPage(folder, name, page) {
+  writeFileSync(join(folder, `${name}.html`), page);
+  writeFileSync(
+    join(folder, name),
+    `#!/bin/sh\nprintf 'Content-Type: text/html; charset=utf-8\\r\\n\\r\\n'\nexec cat '${join(folder, `${name}.html`)}'\n`,
+  );
+  chmodSync(join(folder, name), 0o755);
+}
+
 export async function startApache(folder, { root, cgiFolder, extraConfiguration = '' }) {
   const port = await freePort();
   const asRoot = process.getuid?.() === 0;
