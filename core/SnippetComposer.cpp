@@ -314,6 +314,56 @@ void SnippetComposer::writeScripts(std::span<const ScriptEntry> entries, TextSin
     writeScriptsFor(sink, entries, m_markup, m_reveal);
 }
 
+namespace {
+
+// The elements of one of the script's arrays, from at on: each a string of escapes, the last
+// without a comma. Gives where the array's elements end, or nothing where they are not as
+// writeArrayElements() writes them.
+std::optional<std::size_t> readArrayElements(std::string_view script, std::size_t at,
+                                             std::vector<std::string>& elements)
+{
+    while (script.substr(at).starts_with(ElementStart)) {
+        at += ElementStart.size();
+        const std::size_t close = script.find('"', at);
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        elements.emplace_back(script.substr(at, close - at));
+        const std::string_view rest = script.substr(close);
+        if (rest.starts_with(LastElementEnd)) {
+            return close + LastElementEnd.size();
+        }
+        if (!rest.starts_with(ElementEnd)) {
+            return std::nullopt;
+        }
+        at = close + ElementEnd.size();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<ScriptHalves>> SnippetComposer::readScriptArrays(std::string_view script)
+{
+    const std::size_t body = script.find(UnscrambleBody);
+    if (body == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::vector<std::string> locals;
+    std::vector<std::string> domains;
+    const auto localsEnd = readArrayElements(script, body + UnscrambleBody.size(), locals);
+    if (!localsEnd || !script.substr(*localsEnd).starts_with(DomainsStart) ||
+        !readArrayElements(script, *localsEnd + DomainsStart.size(), domains) ||
+        locals.size() != domains.size()) {
+        return std::nullopt;
+    }
+    std::vector<ScriptHalves> halves;
+    for (std::size_t k = 0; k < locals.size(); ++k) {
+        halves.push_back({std::move(locals[k]), std::move(domains[k])});
+    }
+    return halves;
+}
+
 ScriptHalves SnippetComposer::escapedHalves(const ScriptEntry& entry) const
 {
     StringSink local;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -102,6 +103,9 @@ public:
     void writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const;
     // An entry's halves as writeScripts() writes them into its arrays.
     ScriptHalves escapedHalves(const ScriptEntry& entry) const;
+    // The halves that a script written by writeScripts() holds in its arrays, read back; nothing
+    // where the arrays are not as it writes them.
+    static std::optional<std::vector<ScriptHalves>> readScriptArrays(std::string_view script);
 
     // The same for the data-attribute form: the attributes that carry an address's halves, a
     // link that carries them, and the element that loads or holds the decoder.
