@@ -42,15 +42,17 @@ void startMessages()
     textdomain(Domain);
 }
 
-std::string tr(const char* english)
+std::string tr(const char* english, Language language)
 {
-    return dgettext(Domain, english);
+    return language == Language::English ? english : dgettext(Domain, english);
 }
 
-std::string trCount(std::size_t count, const char* one, const char* many)
+std::string trCount(std::size_t count, const char* one, const char* many, Language language)
 {
-    return fill(dngettext(Domain, one, many, static_cast<unsigned long>(count)),
-                {std::to_string(count)});
+    const char* message = language == Language::English
+                              ? (count == 1 ? one : many)
+                              : dngettext(Domain, one, many, static_cast<unsigned long>(count));
+    return fill(message, {std::to_string(count)});
 }
 
 std::string fill(std::string_view message, std::initializer_list<std::string_view> values)

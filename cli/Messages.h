@@ -19,13 +19,20 @@ namespace quillmoor::cli {
 // the messages' language changes: how text and numbers are read stays as in the C locale.
 void startMessages();
 
+// Whose language a message is in: its reader's, or English, for words that programs read.
+enum class Language {
+    Readers,
+    English,
+};
+
 // A message in the user's language. Placeholders {1}, {2}, ... stand for the values that fill()
 // puts in, in any order a language needs.
-std::string tr(const char* english);
+std::string tr(const char* english, Language language = Language::Readers);
 
 // A message with a count in it, in the plural form the count takes in the user's language, the
 // count filled in for {1}.
-std::string trCount(std::size_t count, const char* one, const char* many);
+std::string trCount(std::size_t count, const char* one, const char* many,
+                    Language language = Language::Readers);
 
 // The message with {1}, {2}, ... replaced by the values, in one pass.
 std::string fill(std::string_view message, std::initializer_list<std::string_view> values);

@@ -5,6 +5,7 @@
 
 #include "Diagnostics.h"
 #include "FileIo.h"
+#include "FindingWords.h"
 #include "JsonText.h"
 #include "OrderedJobs.h"
 #include "Messages.h"
@@ -139,17 +140,16 @@ std::string shownName(const fs::path& path)
 }
 
 // One JSON object for a finding, on one line, for CI annotations: the reason's stable name beside
-// its words. A finding about the page as a whole has no address.
+// its English words. A finding about the page as a whole has no address.
 std::string jsonLine(const fs::path& path, std::size_t line, std::size_t column,
-                     const PageFinding& finding)
+                     const PageFinding& finding, const std::string& why)
 {
     const std::string file = path == StandardInput ? std::string("<stdin>") : path.string();
     return "{\"file\":" + jsonString(file) + ",\"line\":" + std::to_string(line) +
            ",\"column\":" + std::to_string(column) + ",\"address\":" +
            (finding.address.empty() ? std::string("null") : jsonString(finding.address)) +
            ",\"action\":" + (finding.scrambled ? "\"scramble\"" : "\"leave\"") +
-           ",\"reason\":" + jsonString(finding.reason) + ",\"why\":" + jsonString(finding.why) +
-           "}\n";
+           ",\"reason\":" + jsonString(finding.reason) + ",\"why\":" + jsonString(why) + "}\n";
 }
 
 // Each finding with its place, in the order of their places in the page: a line on standard
@@ -167,16 +167,22 @@ std::size_t describeFindings(const fs::path& path, std::string_view page,
         findings.begin(), findings.end(),
         [](const PageFinding* a, const PageFinding* b) { return a->offset < b->offset; });
     PositionCounter positions(page, rewrite.encoding);
+    const FindingWords words(options.check, options.json ? Language::English : Language::Readers);
     std::size_t addresses = 0;
     for (const PageFinding* finding : findings) {
         const Position place = positions.at(finding->offset);
         addresses += finding->address.empty() ? 0 : 1;
+        const std::string why = words.why(*finding);
         if (options.json) {
-            outcome.json += jsonLine(path, place.line, place.column, *finding);
+            outcome.json += jsonLine(path, place.line, place.column, *finding, why);
         } else {
-            outcome.report += diagnosticLine(shownPath + ":" + std::to_string(place.line) + ":" +
-                                             std::to_string(place.column) + ": " +
-                                             escapeForTerminal(finding->message()));
+            // The place and the address are for programs; only the why is the reader's.
+            std::string message = shownPath + ":" + std::to_string(place.line) + ":" +
+                                  std::to_string(place.column) + ": ";
+            if (!finding->address.empty()) {
+                message.append(escapeForTerminal(finding->address)).append(": ");
+            }
+            outcome.report += diagnosticLine(message.append(escapeForTerminal(why)));
         }
     }
     return addresses;

@@ -89,6 +89,16 @@ std::string applied(std::string_view page, std::vector<PageEdit> edits)
     return text;
 }
 
+// A finding about the page as a whole, at offset.
+PageFinding aboutThePage(std::size_t offset, std::string_view why, std::string_view detail = {})
+{
+    PageFinding finding;
+    finding.offset = offset;
+    finding.reason = why;
+    finding.detail = detail;
+    return finding;
+}
+
 // Where the page as a whole is left as it was, what would have been scrambled stays too, for the
 // page's reason.
 void leaveWhole(std::vector<PageFinding>& findings, const PageFinding& page)
@@ -96,19 +106,14 @@ void leaveWhole(std::vector<PageFinding>& findings, const PageFinding& page)
     for (PageFinding& finding : findings) {
         if (finding.scrambled || finding.reason == reason::Unexplained) {
             finding.scrambled = false;
-            finding.why = page.why;
             finding.reason = page.reason;
+            finding.detail = page.detail;
         }
     }
     findings.insert(findings.begin(), page);
 }
 
 } // namespace
-
-std::string_view leftAsItWas(bool audit)
-{
-    return audit ? "would be left as it is" : "left as it was";
-}
 
 PageRewriter::PageRewriter(Options options, SnippetComposer& composer)
     : m_options(std::move(options)), m_composer(composer)
@@ -121,15 +126,11 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         const HtmlDocument tree(page);
         return rewriteParsed(page, tree.root(), page, PageEncoding::Unsupported, nullptr);
     }
-    if (const auto reason = whyNoPage(page)) {
+    if (const auto what = whyNoPage(page)) {
         PageRewrite rewrite;
         rewrite.text = page;
         rewrite.notHtml = true;
-        rewrite.findings.push_back({0,
-                                    {},
-                                    "not an HTML page: " + *reason + "; " +
-                                        std::string(leftAsItWas(m_options.nameScrambled)),
-                                    reason::NotHtml});
+        rewrite.findings.push_back(aboutThePage(0, reason::NotHtml, *what));
         return rewrite;
     }
     const HtmlDocument tree(page);
@@ -180,12 +181,7 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         if (!mayHoldAnAddress(page)) {
             return rewrite;
         }
-        return pageLeftWhole({0,
-                              {},
-                              "the page's character encoding is neither UTF-8 nor windows-1252 (or "
-                              "ISO-8859-1); " +
-                                  std::string(leftAsItWas(m_options.nameScrambled)),
-                              reason::UnsupportedEncoding});
+        return pageLeftWhole(aboutThePage(0, reason::UnsupportedEncoding));
     }
     if (walk.scrambled == 0) {
         rewrite.left = walk.left;
@@ -195,12 +191,8 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
     if (!walk.unScrambleScripts.empty() && !m_options.form.dataAttributes) {
         ownBlock = ScriptBlock::readBack(parsed, walk.unScrambleScripts, m_composer);
         if (!ownBlock) {
-            return pageLeftWhole({inPage(walk.unScrambleScripts.front().first),
-                                  {},
-                                  "a script here defines unScramble already; the page " +
-                                      std::string(m_options.nameScrambled ? "would be left as it is"
-                                                                          : "is left as it was"),
-                                  reason::UnScrambleDefined});
+            return pageLeftWhole(aboutThePage(inPage(walk.unScrambleScripts.front().first),
+                                              reason::UnScrambleDefined));
         }
     }
 

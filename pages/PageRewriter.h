@@ -44,19 +44,31 @@ inline constexpr std::string_view UnsupportedEncoding = "unsupported-encoding";
 inline constexpr std::string_view NotHtml = "not-html";
 } // namespace reason
 
+// Where an attribute that holds an address stands, which the words of its finding name.
+enum class AttributePlace {
+    Element,
+    Meta,
+    Code,
+};
+
 // What the rewrite of a page says about one place in it: an address that it leaves in plain
 // text, with why; one that it scrambles; or, without an address, something about the page as a
-// whole.
+// whole. It says why by the reason's stable name and what the reason's words name: the tool
+// that shows a finding words it, in its reader's language.
 struct PageFinding
 {
     // Where, as a byte offset in the page as it was read.
     std::size_t offset = 0;
     std::string address;
-    std::string why;
     std::string_view reason;
+    // What the words name, where they name something: the attribute that holds the address, the
+    // invisible character in it ("U+200B"), or in English words that the tool translates, the
+    // rule that refused it or what a file that is no page is.
+    std::string detail;
+    // How many recipients a mailto: link with several has.
+    std::size_t count = 0;
+    AttributePlace attribute = AttributePlace::Element;
     bool scrambled = false;
-
-    std::string message() const { return address.empty() ? why : address + ": " + why; }
 };
 
 struct PageRewrite
@@ -117,9 +129,5 @@ private:
     Options m_options;
     SnippetComposer& m_composer;
 };
-
-// What becomes of what stays, as the rewrite says it, or as an audit, which changes nothing,
-// does.
-std::string_view leftAsItWas(bool audit);
 
 } // namespace quillmoor::pages

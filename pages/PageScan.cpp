@@ -3,10 +3,11 @@
 
 #include "PageScan.h"
 
+#include "TranslatableText.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 namespace quillmoor::pages {
 namespace {
@@ -63,37 +64,37 @@ bool percentMatters(std::string_view text)
 
 } // namespace
 
-std::optional<std::string> whyNoPage(std::string_view page)
+std::optional<std::string_view> whyNoPage(std::string_view page)
 {
     struct Signature
     {
         std::string_view start;
-        std::string_view what;
+        std::string_view why;
     };
-    constexpr std::array<Signature, 11> Signatures = {{
-        {"\x89PNG\r\n\x1A\n", "a PNG image"},
-        {"GIF87a", "a GIF image"},
-        {"GIF89a", "a GIF image"},
-        {"\xFF\xD8\xFF", "a JPEG image"},
-        {"%PDF-", "a PDF document"},
-        {"PK\x03\x04", "a ZIP archive"},
-        {"\x1F\x8B", "gzip-compressed data"},
-        {"BZh", "bzip2-compressed data"},
+    static constexpr std::array<Signature, 11> Signatures = {{
+        {"\x89PNG\r\n\x1A\n", N_("it starts as a PNG image does")},
+        {"GIF87a", N_("it starts as a GIF image does")},
+        {"GIF89a", N_("it starts as a GIF image does")},
+        {"\xFF\xD8\xFF", N_("it starts as a JPEG image does")},
+        {"%PDF-", N_("it starts as a PDF document does")},
+        {"PK\x03\x04", N_("it starts as a ZIP archive does")},
+        {"\x1F\x8B", N_("it starts as gzip-compressed data does")},
+        {"BZh", N_("it starts as bzip2-compressed data does")},
         {"\xFD"
          "7zXZ",
-         "xz-compressed data"},
+         N_("it starts as xz-compressed data does")},
         {"\x7F"
          "ELF",
-         "a program"},
-        {"RIFF", "a RIFF file (WebP, WAV, AVI)"},
+         N_("it starts as a program does")},
+        {"RIFF", N_("it starts as a RIFF file (WebP, WAV, AVI) does")},
     }};
     for (const Signature& signature : Signatures) {
         if (page.starts_with(signature.start)) {
-            return "it starts as " + std::string(signature.what) + " does";
+            return signature.why;
         }
     }
     if (page.find('\0') != std::string_view::npos) {
-        return std::string("it holds NUL bytes");
+        return N_("it holds NUL bytes");
     }
     return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace quillmoor::pages {
@@ -17,9 +16,9 @@ namespace quillmoor::pages {
 // of a site need no parse at all. It reads each byte once.
 bool mayHoldAnAddress(std::string_view page);
 
-// Why bytes that carry an HTML name are no page: they start as an image, an archive or a program
-// does, or hold NUL bytes. Nothing for a page. A browser would not show them as one, and
-// rewriting them could only do harm.
-std::optional<std::string> whyNoPage(std::string_view page);
+// Why bytes that carry an HTML name are no page, in English words for the tool to translate:
+// they start as an image, an archive or a program does, or hold NUL bytes. Nothing for a page. A
+// browser would not show them as one, and rewriting them could only do harm.
+std::optional<std::string_view> whyNoPage(std::string_view page);
 
 } // namespace quillmoor::pages

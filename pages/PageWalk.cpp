@@ -45,26 +45,18 @@ const GumboAttribute* mailtoHrefOf(const GumboElement& element)
                : nullptr;
 }
 
-constexpr std::string_view CannotBeScrambled = ", where it cannot be scrambled; ";
-
-struct Place
-{
-    std::string_view words;
-    std::string_view reason;
-};
-
-// Elements whose text a link cannot be put into.
-std::optional<Place> rawTextPlace(GumboTag tag)
+// Elements whose text a link cannot be put into, with why an address in it stays.
+std::optional<std::string_view> rawTextReason(GumboTag tag)
 {
     switch (tag) {
     case GUMBO_TAG_SCRIPT:
-        return Place{"in a script", reason::InScript};
+        return reason::InScript;
     case GUMBO_TAG_STYLE:
-        return Place{"in a style sheet", reason::InStyle};
+        return reason::InStyle;
     case GUMBO_TAG_TEXTAREA:
-        return Place{"in a text field", reason::InTextField};
+        return reason::InTextField;
     case GUMBO_TAG_TITLE:
-        return Place{"in the page's title", reason::InTitle};
+        return reason::InTitle;
     case GUMBO_TAG_XMP:
     case GUMBO_TAG_IFRAME:
     case GUMBO_TAG_NOEMBED:
@@ -72,7 +64,7 @@ std::optional<Place> rawTextPlace(GumboTag tag)
     case GUMBO_TAG_NOSCRIPT:
     case GUMBO_TAG_PLAINTEXT:
     case GUMBO_TAG_OPTION:
-        return Place{"in an element that cannot hold a link", reason::InElementWithoutLinks};
+        return reason::InElementWithoutLinks;
     default:
         return std::nullopt;
     }
@@ -217,16 +209,15 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
         break;
     case GUMBO_NODE_CDATA:
         leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
-                   offsetOf(node->v.text.original_text.data),
-                   {"in a CDATA section", reason::InCdata}, Reading::Text);
+                   offsetOf(node->v.text.original_text.data), Left(reason::InCdata), Reading::Text);
         break;
     case GUMBO_NODE_COMMENT:
         if (isFalseAddressesComment(node)) {
             hasFalseAddresses = true;
         } else {
             leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
-                       offsetOf(node->v.text.original_text.data),
-                       {"in a comment", reason::InComment}, Reading::Text);
+                       offsetOf(node->v.text.original_text.data), Left(reason::InComment),
+                       Reading::Text);
         }
         break;
     }
@@ -238,10 +229,10 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
     // Code is an example: even its mailto: links stay as they are.
     const GumboAttribute* mailto = context.inCode ? nullptr : mailtoHrefOf(element);
     attributes(element, mailto, context);
-    if (const auto place = rawTextPlace(element.tag)) {
+    if (const auto why = rawTextReason(element.tag)) {
         // Its text is no part of the text around it, which runs on past it.
         noteRunElement(node);
-        rawText(node, {std::string(place->words), place->reason}, context);
+        rawText(node, Left(*why), context);
         return;
     }
 
@@ -279,17 +270,15 @@ void PageWalk::attributes(const GumboElement& element, const GumboAttribute* mai
         if (attribute == mailto || !mayHoldAnAddressInText(attribute->value)) {
             continue;
         }
-        std::string where = "in the attribute ";
-        where += attribute->name;
+        Left where(reason::InAttribute, attribute->name);
         if (element.tag == GUMBO_TAG_META) {
-            where += " of a <meta>";
+            where.attribute = AttributePlace::Meta;
         } else if (context.inCode) {
-            where += " in code";
+            where.attribute = AttributePlace::Code;
         }
         // An attribute's value is mostly a URL, whose punctuation is no part of an address.
         leaveAllIn(attribute->value, rawOf(attribute->original_value),
-                   offsetOf(attribute->original_value.data), {where, reason::InAttribute},
-                   Reading::Url);
+                   offsetOf(attribute->original_value.data), where, Reading::Url);
     }
 }
 
@@ -366,9 +355,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         for (const std::string& recipient : recipients) {
             if (!keep(ledger, recipient)) {
                 leave(ledger, hrefOffset, recipient,
-                      {"a mailto: link with " + std::to_string(recipients.size()) +
-                           " recipients; " + std::string(leftAsItWas(m_options.nameScrambled)),
-                       reason::SeveralRecipients});
+                      Left(reason::SeveralRecipients, {}, recipients.size()));
             }
         }
         close(ledger, hrefOffset);
@@ -386,9 +373,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         return;
     }
     if (gumbo_get_attribute(&element.attributes, "onclick") != nullptr) {
-        leaveLink(address, {"the link has an onclick handler of its own; " +
-                                std::string(leftAsItWas(m_options.nameScrambled)),
-                            reason::OwnOnclick});
+        leaveLink(address, Left(reason::OwnOnclick));
         return;
     }
     Left left;
@@ -404,8 +389,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     edits.push_back({hrefOffset, href.original_value.length, std::move(quotedFallback)});
     linkTo(hrefOffset + href.original_value.length, 0, *accepted, headerFields, false);
     ++scrambled;
-    scrambledAt(hrefOffset, address, "a mailto: link that would open it when clicked",
-                reason::MailtoLink);
+    scrambledAt(hrefOffset, address, reason::MailtoLink);
     // The whole address goes, header fields and all.
     ledger.scrambledAll();
     close(ledger, hrefOffset);
@@ -493,17 +477,11 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         return;
     }
     if (context.inCode) {
-        leave(ledger, begin, address,
-              {"in code, which must stay as it is; " +
-                   std::string(leftAsItWas(m_options.nameScrambled)),
-               reason::InCode});
+        leave(ledger, begin, address, Left(reason::InCode));
         return;
     }
     if (firstPiece != lastPiece && !canJoin(firstPiece, lastPiece, begin, end)) {
-        leave(ledger, begin, address,
-              {"split by markup that cannot be joined into one link; " +
-                   std::string(leftAsItWas(m_options.nameScrambled)),
-               reason::SplitByMarkup});
+        leave(ledger, begin, address, Left(reason::SplitByMarkup));
         return;
     }
     const auto opensIt = [&](const std::string& linked) {
@@ -519,8 +497,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         return;
     }
     if (context.link != nullptr) {
-        leave(ledger, begin, address,
-              {"inside a link, which cannot hold a link of its own", reason::InsideLink});
+        leave(ledger, begin, address, Left(reason::InsideLink));
         return;
     }
     Left left;
@@ -531,7 +508,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     }
     linkTo(begin, end - begin, *accepted, {}, true);
     ledger.scrambled(address);
-    scrambledAt(begin, address, "would become a link that opens it when clicked", reason::InText);
+    scrambledAt(begin, address, reason::InText);
     ++scrambled;
 }
 
@@ -604,13 +581,10 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
         return;
     }
     const DecodedText decoded = decodeHtmlText(raw, m_encoding);
-    const Left left{where.why + std::string(CannotBeScrambled) +
-                        std::string(leftAsItWas(m_options.nameScrambled)),
-                    where.reason};
     for (const AddressSpan& span : findAddresses(decoded.text, reading)) {
         const std::string address = addressAt(decoded.text, span);
         if (!keep(ledger, address)) {
-            leave(ledger, offset + decoded.sourceBegin(span.offset), address, left);
+            leave(ledger, offset + decoded.sourceBegin(span.offset), address, where);
         }
     }
     close(ledger, offset);
@@ -619,14 +593,25 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
 void PageWalk::leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
                      const Left& left)
 {
-    findings.push_back({offset, address, left.why, left.reason});
+    name(offset, address, left, false);
     ledger.explained(address);
 }
 
-void PageWalk::scrambledAt(std::size_t offset, const std::string& address, std::string_view what,
-                           std::string_view reason)
+void PageWalk::scrambledAt(std::size_t offset, const std::string& address, std::string_view reason)
 {
-    findings.push_back({offset, address, std::string(what), reason, true});
+    name(offset, address, Left(reason), true);
+}
+
+void PageWalk::name(std::size_t offset, const std::string& address, const Left& why, bool scrambled)
+{
+    PageFinding& finding = findings.emplace_back();
+    finding.offset = offset;
+    finding.address = address;
+    finding.reason = why.reason;
+    finding.detail = why.detail;
+    finding.count = why.count;
+    finding.attribute = why.attribute;
+    finding.scrambled = scrambled;
 }
 
 // Addresses at the domains the site keeps (and their subdomains) stay as they are, unreported.
@@ -658,16 +643,13 @@ bool PageWalk::keep(AddressLedger& ledger, const std::string& address)
 std::optional<std::string> PageWalk::judged(const std::string& address, Left& left) const
 {
     if (const auto invisible = invisibleCharacterIn(address)) {
-        left = {"holds an invisible character (" + hexCodePoint(*invisible) +
-                    ") that its readers do not see; " +
-                    std::string(leftAsItWas(m_options.nameScrambled)),
-                reason::InvisibleCharacter};
+        left = Left(reason::InvisibleCharacter, hexCodePoint(*invisible));
         return std::nullopt;
     }
     std::string refusal;
     auto accepted = scriptAddress(address, m_options.rules, refusal);
     if (!accepted) {
-        left = {"refused: " + refusal, reason::Refused};
+        left = Left(reason::Refused, std::move(refusal));
     }
     return accepted;
 }
@@ -675,10 +657,7 @@ std::optional<std::string> PageWalk::judged(const std::string& address, Left& le
 void PageWalk::close(const AddressLedger& ledger, std::size_t offset)
 {
     for (const std::string& address : ledger.unexplained()) {
-        findings.push_back(
-            {offset, address,
-             m_options.nameScrambled ? "would be left in plain text" : "left in plain text",
-             reason::Unexplained});
+        name(offset, address, Left(reason::Unexplained), false);
     }
     left += ledger.size();
 }

@@ -124,11 +124,18 @@ private:
         std::size_t edit;
         bool wholeLink;
     };
-    // Why an address stays as it is: the words, and the stable name of the reason.
+    // Why an address stays as it is: the stable name of the reason, and what its words name.
     struct Left
     {
-        std::string why;
+        explicit Left(std::string_view reason = {}, std::string detail = {}, std::size_t count = 0)
+            : reason(reason), detail(std::move(detail)), count(count)
+        {
+        }
+
         std::string_view reason;
+        std::string detail;
+        std::size_t count;
+        AttributePlace attribute = AttributePlace::Element;
     };
 
     std::size_t offsetOf(const char* data) const
@@ -153,8 +160,8 @@ private:
                     const Left& where, Reading reading);
     void leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
                const Left& left);
-    void scrambledAt(std::size_t offset, const std::string& address, std::string_view what,
-                     std::string_view reason);
+    void scrambledAt(std::size_t offset, const std::string& address, std::string_view reason);
+    void name(std::size_t offset, const std::string& address, const Left& why, bool scrambled);
     bool keep(AddressLedger& ledger, const std::string& address);
     std::optional<std::string> judged(const std::string& address, Left& left) const;
     void close(const AddressLedger& ledger, std::size_t offset);

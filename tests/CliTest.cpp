@@ -1005,6 +1005,17 @@ TEST_F(CliPageModeTest, SpeaksTheUsersLanguageWhereAPersonReads)
     EXPECT_EQ(check.standardError,
               "quillmoor-cli: 1 Seite gelesen; 2 Adressen stehen im Klartext\n");
 
+    // A finding's place and address are for programs; its why is the reader's.
+    const ProcessResult report = runCli({"--pages", "--check", page.string()});
+    EXPECT_EQ(report.standardError,
+              "quillmoor-cli: " + page.string() +
+                  ":1:4: jane@example.org: würde zu einem Link, der sie beim Anklicken öffnet\n"
+                  "quillmoor-cli: " +
+                  page.string() +
+                  ":2:6: old@example.com: in einem Kommentar, wo sie nicht verschleiert werden "
+                  "kann; bliebe unverändert\n"
+                  "quillmoor-cli: 1 Seite gelesen; 2 Adressen stehen im Klartext\n");
+
     const ProcessResult missing = runCli({"--pages", "--in-place", (directory / "nix").string()});
     EXPECT_EQ(missing.exitStatus, 1);
     EXPECT_EQ(missing.standardError, "quillmoor-cli: " + (directory / "nix").string() +

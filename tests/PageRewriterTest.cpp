@@ -33,6 +33,12 @@ std::string handler(int index)
     return " onclick=\"javascript:unScramble(" + std::to_string(index) + ");return false;\"";
 }
 
+// A finding, for a failing test to show.
+std::string shown(const PageFinding& finding)
+{
+    return finding.address + " (" + std::string(finding.reason) + ")";
+}
+
 // The page without the script block, which must stand right where the block was inserted.
 std::string withoutScriptBlock(const std::string& page)
 {
@@ -121,7 +127,7 @@ TEST_P(PageRewriterTest, RewritesOnlyTheAddressesAndKeepsEveryOtherByte)
     EXPECT_EQ(withoutScriptBlock(result.text), GetParam().rewritten);
     EXPECT_EQ(scriptAddresses(result.text), GetParam().addresses);
     EXPECT_EQ(result.left, 0u);
-    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message();
+    EXPECT_TRUE(result.findings.empty()) << shown(result.findings.front());
     EXPECT_EQ(result.changed, result.text != GetParam().page);
 }
 
@@ -265,9 +271,13 @@ struct LeftCase
 {
     const char* name;
     std::string page;
-    std::string message;
+    std::string address;
+    std::string_view reason;
+    // What the reason's words name.
+    std::string detail = {};
     // What the page holds where the finding points.
     std::string at = "jane";
+    AttributePlace attribute = AttributePlace::Element;
 };
 
 std::ostream& operator<<(std::ostream& out, const LeftCase& row)
@@ -279,93 +289,82 @@ class PageRewriterLeftTest : public ::testing::TestWithParam<LeftCase>
 {
 };
 
-// What cannot be scrambled is reported where it stands, and counted as left.
+// What cannot be scrambled is reported where it stands, with why, and counted as left.
 TEST_P(PageRewriterLeftTest, ReportsWhatItLeaves)
 {
     const PageRewrite result = rewrite(GetParam().page);
     ASSERT_EQ(result.findings.size(), 1u);
-    EXPECT_EQ(result.findings.front().message(), GetParam().message);
-    EXPECT_TRUE(std::string_view(GetParam().page)
-                    .substr(result.findings.front().offset)
-                    .starts_with(GetParam().at))
-        << GetParam().page.substr(result.findings.front().offset);
+    const PageFinding& finding = result.findings.front();
+    EXPECT_EQ(finding.address, GetParam().address);
+    EXPECT_EQ(finding.reason, GetParam().reason);
+    EXPECT_EQ(finding.detail, GetParam().detail);
+    EXPECT_EQ(finding.attribute, GetParam().attribute);
+    EXPECT_FALSE(finding.scrambled);
+    EXPECT_TRUE(std::string_view(GetParam().page).substr(finding.offset).starts_with(GetParam().at))
+        << GetParam().page.substr(finding.offset);
     EXPECT_EQ(result.left, 1u);
     EXPECT_EQ(result.scrambled, 0u);
 }
 
+constexpr const char* OnlyLettersDigitsAnd =
+    "outside double quotes only the letters A to Z, digits, \".\", \"_\", \"-\", \"~\", \"#\" and "
+    "one \"@\" may stand";
+
 INSTANTIATE_TEST_SUITE_P(
     Places, PageRewriterLeftTest,
     ::testing::Values(
-        LeftCase{"Script", "<script>var a = 'jane@example.org';</script>",
-                 "jane@example.org: in a script, where it cannot be scrambled; left as it was"},
-        LeftCase{
-            "Style", "<style>/* jane@example.org */</style>",
-            "jane@example.org: in a style sheet, where it cannot be scrambled; left as it was"},
-        LeftCase{"Comment", "<!-- jane@example.org -->",
-                 "jane@example.org: in a comment, where it cannot be scrambled; left as it was"},
-        LeftCase{"Meta", "<meta name=author content=\"jane@example.org\">",
-                 "jane@example.org: in the attribute content of a <meta>, where it cannot be "
-                 "scrambled; left as it was"},
-        LeftCase{"Title", "<title>jane@example.org</title>",
-                 "jane@example.org: in the page's title, where it cannot be scrambled; left as it "
-                 "was"},
-        LeftCase{"TopLevelTooLong", "<p>jane@studio.photography</p>",
-                 "jane@studio.photography: refused: the top-level domain must be 2 to 4 letters "
-                 "after a dot at the end"},
+        LeftCase{"Script", "<script>var a = 'jane@example.org';</script>", "jane@example.org",
+                 reason::InScript},
+        LeftCase{"Style", "<style>/* jane@example.org */</style>", "jane@example.org",
+                 reason::InStyle},
+        LeftCase{"Comment", "<!-- jane@example.org -->", "jane@example.org", reason::InComment},
+        LeftCase{"Meta", "<meta name=author content=\"jane@example.org\">", "jane@example.org",
+                 reason::InAttribute, "content", "jane", AttributePlace::Meta},
+        LeftCase{"Title", "<title>jane@example.org</title>", "jane@example.org", reason::InTitle},
+        LeftCase{"TextField", "<textarea>jane@example.org</textarea>", "jane@example.org",
+                 reason::InTextField},
+        LeftCase{"Option", "<select><option>jane@example.org</select>", "jane@example.org",
+                 reason::InElementWithoutLinks},
+        LeftCase{"TopLevelTooLong", "<p>jane@studio.photography</p>", "jane@studio.photography",
+                 reason::Refused,
+                 "the top-level domain must be 2 to 4 letters after a dot at the end"},
         LeftCase{"PlusIsNotAnAddressCharacter", "<p>jane+news@example.org</p>",
-                 "jane+news@example.org: refused: outside double quotes only the letters A to Z, "
-                 "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand"},
+                 "jane+news@example.org", reason::Refused, OnlyLettersDigitsAnd},
         LeftCase{"OnclickOfItsOwn", "<a href=\"mailto:jane@example.org\" onclick=\"f()\">x</a>",
-                 "jane@example.org: the link has an onclick handler of its own; left as it was",
-                 "\"mailto:"},
+                 "jane@example.org", reason::OwnOnclick, "", "\"mailto:"},
         LeftCase{"InsideAnotherLink", "<a href=\"/contact\">jane@example.org</a>",
-                 "jane@example.org: inside a link, which cannot hold a link of its own"},
+                 "jane@example.org", reason::InsideLink},
         LeftCase{"MailtoWithoutAnAddressIsNoAddress",
                  "<a href=\"mailto:bug-time.org\">bug-time.org</a><p>jane+x@example.org</p>",
-                 "jane+x@example.org: refused: outside double quotes only the letters A to Z, "
-                 "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand"},
+                 "jane+x@example.org", reason::Refused, OnlyLettersDigitsAnd},
         LeftCase{"InsideAnAnchorWithoutHref", "<p><a name=top>jane@example.org</a></p>",
-                 "jane@example.org: inside a link, which cannot hold a link of its own"},
-        LeftCase{"InCode", "<p>Run <code>mail jane@example.org</code></p>",
-                 "jane@example.org: in code, which must stay as it is; left as it was"},
+                 "jane@example.org", reason::InsideLink},
+        LeftCase{"InCode", "<p>Run <code>mail jane@example.org</code></p>", "jane@example.org",
+                 reason::InCode},
         LeftCase{"InPre", "<pre>git send-email --to=jane@example.org</pre>",
-                 "--to=jane@example.org: in code, which must stay as it is; left as it was",
-                 "--to="},
-        LeftCase{"InKbd", "<p><kbd>jane@example.org</kbd></p>",
-                 "jane@example.org: in code, which must stay as it is; left as it was"},
-        LeftCase{"InSamp", "<p><samp>From: jane@example.org</samp></p>",
-                 "jane@example.org: in code, which must stay as it is; left as it was"},
+                 "--to=jane@example.org", reason::InCode, "", "--to="},
+        LeftCase{"InKbd", "<p><kbd>jane@example.org</kbd></p>", "jane@example.org", reason::InCode},
+        LeftCase{"InSamp", "<p><samp>From: jane@example.org</samp></p>", "jane@example.org",
+                 reason::InCode},
         LeftCase{"MailtoLinkInCode", "<pre><a href=\"mailto:jane@example.org\">x</a></pre>",
-                 "jane@example.org: in the attribute href in code, where it cannot be scrambled; "
-                 "left as it was"},
+                 "jane@example.org", reason::InAttribute, "href", "jane", AttributePlace::Code},
         LeftCase{"PercentEncodedInAnotherUrl",
                  "<a href=\"https://example.net/share?to=jane%40example.org\">share</a>",
-                 "jane@example.org: in the attribute href, where it cannot be scrambled; left as "
-                 "it was",
-                 "jane%40"},
+                 "jane@example.org", reason::InAttribute, "href", "jane%40"},
         LeftCase{"SplitAcrossALinksEdge", "<p>jane<a href=\"/at\">@example.org</a></p>",
-                 "jane@example.org: split by markup that cannot be joined into one link; left as "
-                 "it was"},
-        LeftCase{"SplitByATarget", "<p>jane<span id=at>@</span>example.org</p>",
-                 "jane@example.org: split by markup that cannot be joined into one link; left as "
-                 "it was"},
+                 "jane@example.org", reason::SplitByMarkup},
+        LeftCase{"SplitByATarget", "<p>jane<span id=at>@</span>example.org</p>", "jane@example.org",
+                 reason::SplitByMarkup},
         LeftCase{"SplitByBoldThatGoesOn", "<p>jane<b>@example.org and more</b></p>",
-                 "jane@example.org: split by markup that cannot be joined into one link; left as "
-                 "it was"},
+                 "jane@example.org", reason::SplitByMarkup},
         // Never a piece of it: the mailbox the page shows is refused whole.
         LeftCase{"SlashInTheLocalPartRefusedWhole", "<p>Write to a/b@example.net.</p>",
-                 "a/b@example.net: refused: outside double quotes only the letters A to Z, "
-                 "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand",
-                 "a/b"},
+                 "a/b@example.net", reason::Refused, OnlyLettersDigitsAnd, "a/b"},
         LeftCase{"EximsExpansionInCode", "<pre>{$value}fail}@hitch.fict.example</pre>",
-                 "{$value}fail}@hitch.fict.example: in code, which must stay as it is; left as "
-                 "it was",
-                 "{$value}"},
+                 "{$value}fail}@hitch.fict.example", reason::InCode, "", "{$value}"},
         LeftCase{"PercentEncodedRecipientRefusedOnce",
-                 "<a href=\"mailto:jane%2Bnews@example.org\">Jane</a>",
-                 "jane+news@example.org: refused: outside double quotes only the letters A to Z, "
-                 "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand",
-                 "\"mailto:"}),
+                 "<a href=\"mailto:jane%2Bnews@example.org\">Jane</a>", "jane+news@example.org",
+                 reason::Refused, OnlyLettersDigitsAnd, "\"mailto:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The text that a refused link shows is the place its link stands in: one address, one finding,
@@ -376,7 +375,7 @@ TEST(PageRewriterTest, TextOfALinkLeftAsItWasCountsWithItsLink)
                              "ben+debian<span>&#64;</span>example<span>&#46;</span>org</a>";
     const PageRewrite result = rewrite(page);
     ASSERT_EQ(result.findings.size(), 1u);
-    EXPECT_TRUE(result.findings[0].message().starts_with("ben+debian@example.org: refused: "));
+    EXPECT_EQ(result.findings[0].address, "ben+debian@example.org");
     EXPECT_EQ(result.findings[0].reason, reason::Refused);
     EXPECT_EQ(result.left, 1u);
     EXPECT_FALSE(result.changed);
@@ -412,15 +411,13 @@ TEST_P(PageRewriterInvisibleTest, AddressHoldingOneIsNamed)
                              "mple.org</p><a href=\"mailto:ml" + reference +
                              "@example.org\">Mail</a>";
     const PageRewrite result = rewrite(page, underRules(AddressRules::Rfc));
-    const std::string why = "holds an invisible character (" + GetParam().codePoint +
-                            ") that its readers do not see; left as it was";
     ASSERT_EQ(result.findings.size(), 3u);
-    EXPECT_EQ(result.findings[0].why, why);
     EXPECT_EQ(result.findings[0].offset, page.find("zw"));
     EXPECT_EQ(result.findings[1].offset, page.find("wj"));
     EXPECT_EQ(result.findings[2].offset, page.find("mailto:") - 1);
     for (const PageFinding& finding : result.findings) {
         EXPECT_EQ(finding.reason, reason::InvisibleCharacter);
+        EXPECT_EQ(finding.detail, GetParam().codePoint);
     }
     EXPECT_EQ(result.left, 3u);
     EXPECT_FALSE(result.changed);
@@ -440,8 +437,12 @@ TEST(PageRewriterTest, LinkWithSeveralRecipientsIsLeftAndEachNamed)
 {
     const PageRewrite result = rewrite("<a href=\"mailto:a@example.com,b@example.com\">us</a>");
     ASSERT_EQ(result.findings.size(), 2u);
-    EXPECT_EQ(result.findings[1].message(),
-              "b@example.com: a mailto: link with 2 recipients; left as it was");
+    for (const PageFinding& finding : result.findings) {
+        EXPECT_EQ(finding.reason, reason::SeveralRecipients);
+        EXPECT_EQ(finding.count, 2u);
+    }
+    EXPECT_EQ(result.findings[0].address, "a@example.com");
+    EXPECT_EQ(result.findings[1].address, "b@example.com");
     EXPECT_EQ(result.left, 2u);
     EXPECT_FALSE(result.changed);
 }
@@ -457,13 +458,11 @@ TEST(PageRewriterTest, PageThatDefinesUnScrambleIsLeftAsItWas)
     EXPECT_FALSE(result.changed);
     EXPECT_EQ(result.left, 2u);
     ASSERT_EQ(result.findings.size(), 3u);
-    constexpr std::string_view Why =
-        "a script here defines unScramble already; the page is left as it was";
-    EXPECT_EQ(result.findings[0].message(), Why);
+    EXPECT_EQ(result.findings[0].address, "");
     EXPECT_EQ(result.findings[0].offset, page.find("<script>"));
-    EXPECT_EQ(result.findings[1].message(), "jane@example.org: " + std::string(Why));
+    EXPECT_EQ(result.findings[1].address, "jane@example.org");
     EXPECT_EQ(result.findings[1].offset, page.find("jane"));
-    EXPECT_EQ(result.findings[2].message(), "bob@example.com: " + std::string(Why));
+    EXPECT_EQ(result.findings[2].address, "bob@example.com");
     for (const PageFinding& finding : result.findings) {
         EXPECT_EQ(finding.reason, reason::UnScrambleDefined);
         EXPECT_FALSE(finding.scrambled);
@@ -481,7 +480,7 @@ TEST(PageRewriterTest, ItsOwnBlockTakesNewAddresses)
     edited.insert(edited.find("</p>") + 4, "<p>bob@example.com, jane@example.org</p>");
     const PageRewrite second = rewrite(edited, options);
     EXPECT_TRUE(second.changed);
-    EXPECT_TRUE(second.findings.empty()) << second.findings.front().message();
+    EXPECT_TRUE(second.findings.empty()) << shown(second.findings.front());
     EXPECT_EQ(scriptAddresses(second.text),
               (std::vector<std::string>{"jane@example.org", "bob@example.com"}));
     EXPECT_NE(second.text.find("<p>" + link(0) + "</p><p>" + link(1) + ", " + link(0) + "</p>"),
@@ -503,9 +502,8 @@ TEST(PageRewriterTest, ABlockEditedByHandIsNotItsOwn)
     const PageRewrite second = rewrite(edited);
     EXPECT_FALSE(second.changed);
     ASSERT_EQ(second.findings.size(), 2u);
-    EXPECT_EQ(second.findings[1].message(),
-              "bob@example.com: a script here defines unScramble already; the page is left as it "
-              "was");
+    EXPECT_EQ(second.findings[1].address, "bob@example.com");
+    EXPECT_EQ(second.findings[1].reason, reason::UnScrambleDefined);
 }
 
 // A script that only calls unScramble, or names it in a comment, defines nothing.
@@ -526,7 +524,7 @@ TEST(PageRewriterTest, APercentEncodedRecipientAtAKeptDomainIsKept)
     const std::string page = "<a href=\"mailto:jane%2Bnews@example.org\">Jane</a>";
     const PageRewrite result = rewrite(page, options);
     EXPECT_FALSE(result.changed);
-    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message();
+    EXPECT_TRUE(result.findings.empty()) << shown(result.findings.front());
     EXPECT_EQ(result.kept, 1u);
     EXPECT_EQ(result.left, 0u);
 }
@@ -565,7 +563,7 @@ TEST(PageRewriterTest, KeptDomainsStayAsTheyAre)
               std::string::npos);
     EXPECT_EQ(result.kept, 6u);
     EXPECT_EQ(result.left, 0u);
-    EXPECT_TRUE(result.findings.empty()) << result.findings.front().message();
+    EXPECT_TRUE(result.findings.empty()) << shown(result.findings.front());
 }
 
 // The parser reads the page's bytes as windows-1252, as a browser does: each address is found
@@ -577,9 +575,8 @@ TEST(PageRewriterTest, Windows1252AddressesAreFoundOnceWhereTheyStand)
                              "bob@example.com\xBB \xE9mile@example.fr</p></body>";
     const PageRewrite result = rewrite(page);
     ASSERT_EQ(result.findings.size(), 2u);
-    EXPECT_EQ(result.findings[0].message(),
-              "jane+news@example.org: refused: outside double quotes only the letters A to Z, "
-              "digits, \".\", \"_\", \"-\", \"~\", \"#\" and one \"@\" may stand");
+    EXPECT_EQ(result.findings[0].address, "jane+news@example.org");
+    EXPECT_EQ(result.findings[0].reason, reason::Refused);
     EXPECT_EQ(result.findings[0].offset, page.find("jane"));
     EXPECT_EQ(result.findings[1].offset, page.find("\xE9mile"));
     EXPECT_EQ(result.encoding, PageEncoding::Windows1252);
@@ -593,7 +590,7 @@ struct NotHtmlCase
 {
     const char* name;
     std::string bytes;
-    std::string reason;
+    std::string why;
 };
 
 class PageRewriterNotHtmlTest : public ::testing::TestWithParam<NotHtmlCase>
@@ -607,8 +604,9 @@ TEST_P(PageRewriterNotHtmlTest, IsLeftAsItWas)
     EXPECT_FALSE(result.changed);
     EXPECT_EQ(result.text, GetParam().bytes);
     ASSERT_EQ(result.findings.size(), 1u);
-    EXPECT_EQ(result.findings.front().message(),
-              "not an HTML page: " + GetParam().reason + "; left as it was");
+    EXPECT_EQ(result.findings.front().address, "");
+    EXPECT_EQ(result.findings.front().reason, reason::NotHtml);
+    EXPECT_EQ(result.findings.front().detail, GetParam().why);
 }
 
 TEST_P(PageRewriterNotHtmlTest, TheScanSeesIt)
@@ -633,9 +631,11 @@ TEST(PageRewriterTest, UnsupportedEncodingIsReportedAndLeft)
     const PageRewrite result = rewrite(page);
     EXPECT_EQ(result.text, page);
     EXPECT_EQ(result.left, 1u);
-    ASSERT_FALSE(result.findings.empty());
-    EXPECT_NE(result.findings.front().message().find("neither UTF-8 nor windows-1252"),
-              std::string::npos);
+    ASSERT_EQ(result.findings.size(), 2u);
+    EXPECT_EQ(result.findings[0].reason, reason::UnsupportedEncoding);
+    EXPECT_EQ(result.findings[0].address, "");
+    EXPECT_EQ(result.findings[1].reason, reason::UnsupportedEncoding);
+    EXPECT_EQ(result.findings[1].address, "jane@example.org");
 }
 
 } // namespace

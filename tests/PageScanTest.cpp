@@ -75,7 +75,7 @@ TEST(PageScanTest, WhereItSeesNothingTheRewriteFindsNothing)
         const PageRewrite result = PageRewriter({}, composer).rewrite(page);
         if (!mayHoldAnAddress(page)) {
             EXPECT_FALSE(result.changed);
-            EXPECT_TRUE(result.findings.empty()) << result.findings.front().message();
+            EXPECT_TRUE(result.findings.empty()) << result.findings.front().address;
         }
     }
 }
