@@ -144,15 +144,19 @@ constexpr const char* HelpParagraphs[] = {
     N_("Home page: <https://quillmoor.example.org/>\n"),
 };
 
-// As GNU programs say it: the version, the copyright, the licence and what it lets users do.
-constexpr std::string_view VersionText =
-    "quillmoor-cli (Quillmoor) " QUILLMOOR_VERSION "\n"
-    "Copyright (C) 2026 Fenwright\n"
-    "License MIT: <https://opensource.org/license/mit>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n"
-    "\n"
-    "Written by Fenwright.\n";
+// As GNU programs say it: the version and the copyright as they are, then in the reader's
+// language the licence, what it lets users do, and who wrote the program.
+void printVersion()
+{
+    std::string version = "quillmoor-cli (Quillmoor) " QUILLMOOR_VERSION "\n"
+                          "Copyright (C) 2026 Fenwright\n";
+    version += tr("License MIT: <https://opensource.org/license/mit>.\n"
+                  "This is free software: you are free to change and redistribute it.\n"
+                  "There is NO WARRANTY, to the extent permitted by law.\n");
+    version += '\n';
+    version += fill(tr("Written by {1}.\n"), {"Fenwright"});
+    std::cout << version;
+}
 
 void printHelp()
 {
@@ -338,7 +342,7 @@ int main(int argc, char* argv[])
         printHelp();
         return ExitAllAccepted;
     case CommandLine::Action::ShowVersion:
-        std::cout << VersionText;
+        printVersion();
         return ExitAllAccepted;
     case CommandLine::Action::UsageError:
         return reportUsageError(commandLine.usageError);

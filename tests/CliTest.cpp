@@ -1037,6 +1037,11 @@ TEST_F(CliPageModeTest, SpeaksTheUsersLanguageWhereAPersonReads)
     const ProcessResult snippet = runCli({"jane.doe@example.org"});
     EXPECT_EQ(snippet.standardOutput, testing::readGolden("one-address.txt"));
     EXPECT_TRUE(runCli({"--help"}).standardOutput.starts_with("Aufruf: quillmoor-cli "));
+    // As GNU programs say it: the name, the version and the copyright as they are.
+    const std::string version = runCli({"--version"}).standardOutput;
+    EXPECT_TRUE(version.starts_with("quillmoor-cli (Quillmoor) ")) << version;
+    EXPECT_NE(version.find("\nCopyright (C) 2026 Fenwright\nLizenz MIT: "), std::string::npos);
+    EXPECT_TRUE(version.ends_with("\nGeschrieben von Fenwright.\n")) << version;
 }
 
 TEST_F(CliPageModeTest, WritesOnePageToAnOutputFile)
