@@ -5,11 +5,16 @@
 # The tool's message catalogues against its sources: xgettext collects the messages (marked with
 # tr, trCount and N_), and msgmerge brings each po/LANGUAGE.po up to date, marking new and
 # changed messages for its translator. With --check it changes nothing and fails where a
-# catalogue is out of date, or holds an unfinished (untranslated or fuzzy) message.
+# catalogue is out of date, or holds an unfinished (untranslated or fuzzy) message. With
+# --pot FILE it writes the template of every message to FILE, and nothing else.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 check=false
-[ "${1:-}" = "--check" ] && check=true
+pot=
+case "${1:-}" in
+--check) check=true ;;
+--pot) pot=$(realpath "$2") ;;
+esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,6 +27,10 @@ xgettext --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trCount:2,3 --k
     pages/PageScan.cpp
 # The catalogues carry no time of their own making, so that they change only with the messages.
 sed -i '/^"POT-Creation-Date: /d' "$work/quillmoor-cli.pot"
+if [ -n "$pot" ]; then
+    cp "$work/quillmoor-cli.pot" "$pot"
+    exit 0
+fi
 
 status=0
 for po in po/*.po; do

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Fenwright
 
 #include "ProcessRunner.h"
+#include "ScopedEnvironment.h"
 
 #include "GoldenFile.h"
 
@@ -27,6 +28,7 @@ namespace quillmoor {
 namespace {
 
 using testing::ProcessResult;
+using testing::ScopedEnvironment;
 
 ProcessResult runCli(const std::vector<std::string>& arguments, const std::string& input = {})
 {
@@ -958,35 +960,6 @@ TEST_F(CliPageModeTest, CheckAndRewriteCountEachAddressOnce)
               std::string::npos)
         << rewrite.standardError;
 }
-
-// The environment of the processes the test starts, as it was before.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> variables)
-    {
-        for (const auto& [name, value] : variables) {
-            const char* before = std::getenv(name);
-            m_before.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-            ::setenv(name, value, 1);
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : m_before) {
-            if (value) {
-                ::setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                ::unsetenv(name.c_str());
-            }
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_before;
-};
 
 // In German the messages and the summary are German, with their plural forms; what programs read
 // (the place of a finding, the JSON, the exit status) stays as it is.
