@@ -70,6 +70,27 @@ std::optional<std::string_view> rawTextReason(GumboTag tag)
     }
 }
 
+// A comment's text as it stands between its delimiters: "<!--" and "-->" (or "--!>"), or those
+// of a bogus comment ("<!", "</" or "<" before a "?", and ">"). The delimiters are no part of
+// an address, though "!" and "-" may stand in one: "<!--jane@example.org-->" holds
+// "jane@example.org".
+std::string_view commentText(std::string_view comment)
+{
+    for (const std::string_view start : {"<!--", "<!", "</", "<"}) {
+        if (comment.starts_with(start)) {
+            comment.remove_prefix(start.size());
+            break;
+        }
+    }
+    for (const std::string_view end : {"--!>", "-->", ">"}) {
+        if (comment.ends_with(end)) {
+            comment.remove_suffix(end.size());
+            break;
+        }
+    }
+    return comment;
+}
+
 // Whether a script defines a function named unScramble, as the script block does: a script that
 // only calls it, or names it in a comment, defines nothing.
 bool definesUnScramble(std::string_view script)
@@ -215,8 +236,8 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
         if (isFalseAddressesComment(node)) {
             hasFalseAddresses = true;
         } else {
-            leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
-                       offsetOf(node->v.text.original_text.data), Left(reason::InComment),
+            const std::string_view text = commentText(rawOf(node->v.text.original_text));
+            leaveAllIn(node->v.text.text, text, offsetOf(text.data()), Left(reason::InComment),
                        Reading::Text);
         }
         break;

@@ -318,6 +318,12 @@ INSTANTIATE_TEST_SUITE_P(
         LeftCase{"Style", "<style>/* jane@example.org */</style>", "jane@example.org",
                  reason::InStyle},
         LeftCase{"Comment", "<!-- jane@example.org -->", "jane@example.org", reason::InComment},
+        // "!" and "-" may stand in an address: the delimiters are no part of the comment's text.
+        LeftCase{"CommentWithoutBlanks", "<!--jane@example.org-->", "jane@example.org",
+                 reason::InComment},
+        LeftCase{"BogusComment", "<!jane@example.org>", "jane@example.org", reason::InComment},
+        LeftCase{"CdataWithoutBlanks", "<svg><![CDATA[jane@example.org]]></svg>",
+                 "jane@example.org", reason::InCdata},
         LeftCase{"Meta", "<meta name=author content=\"jane@example.org\">", "jane@example.org",
                  reason::InAttribute, "content", "jane", AttributePlace::Meta},
         LeftCase{"Title", "<title>jane@example.org</title>", "jane@example.org", reason::InTitle},
