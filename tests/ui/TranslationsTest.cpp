@@ -8,8 +8,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -27,6 +29,8 @@ class TranslationsTest : public QObject
 private slots:
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
+    void mnemonicsAreUniqueInEachWindow_data();
+    void mnemonicsAreUniqueInEachWindow();
     void everyVisibleTextGoesThroughTranslation();
 };
 
@@ -131,9 +135,25 @@ bool overlapsAnother(QWidget* widget)
     return false;
 }
 
-} // namespace
+// The texts whose "&" letter is the same as another's: Alt and that letter would reach only one.
+QStringList sharingAMnemonic(const QStringList& texts)
+{
+    QList<QKeySequence> seen;
+    QStringList sharing;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) {
+            continue;
+        }
+        if (seen.contains(key)) {
+            sharing << text;
+        }
+        seen << key;
+    }
+    return sharing;
+}
 
-void TranslationsTest::captionsFitTheirBoxes_data()
+void addLanguages()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QString();
@@ -142,15 +162,26 @@ void TranslationsTest::captionsFitTheirBoxes_data()
     QTest::newRow("Spanish") << QStringLiteral("es");
 }
 
+// The window's translations of a language, none for English.
+bool install(QTranslator& translator, const QString& language)
+{
+    return language.isEmpty() || (translator.load(QStringLiteral("quillmoor_") + language,
+                                                  QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR)) &&
+                                  QCoreApplication::installTranslator(&translator));
+}
+
+} // namespace
+
+void TranslationsTest::captionsFitTheirBoxes_data()
+{
+    addLanguages();
+}
+
 void TranslationsTest::captionsFitTheirBoxes()
 {
     QFETCH(QString, language);
     QTranslator translator;
-    if (!language.isEmpty()) {
-        QVERIFY(translator.load(QStringLiteral("quillmoor_") + language,
-                                QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR)));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-    }
+    QVERIFY(install(translator, language));
     quillmoor::TForm1 form;
     quillmoor::TAboutBox about(&form);
     for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
@@ -158,6 +189,44 @@ void TranslationsTest::captionsFitTheirBoxes()
             QVERIFY2(fits(widget),
                      qPrintable(widget->objectName() + QStringLiteral(": ") + captionOf(widget)));
             QVERIFY2(!overlapsAnother(widget), qPrintable(widget->objectName()));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TranslationsTest::mnemonicsAreUniqueInEachWindow_data()
+{
+    addLanguages();
+}
+
+// No two controls of a window, no two menus of its menu bar and no two items of one menu share a
+// mnemonic, in any language.
+void TranslationsTest::mnemonicsAreUniqueInEachWindow()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(install(translator, language));
+    quillmoor::TForm1 form;
+    quillmoor::TAboutBox about(&form);
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
+        QStringList controls;
+        for (QWidget* widget : captioned(*window)) {
+            controls << captionOf(widget);
+        }
+        for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            for (const QAction* menu : bar->actions()) {
+                controls << menu->text();
+            }
+        }
+        QVERIFY2(sharingAMnemonic(controls).isEmpty(),
+                 qPrintable(sharingAMnemonic(controls).join(QStringLiteral(", "))));
+        for (const QMenu* menu : window->findChildren<QMenu*>()) {
+            QStringList items;
+            for (const QAction* action : menu->actions()) {
+                items << action->text();
+            }
+            QVERIFY2(sharingAMnemonic(items).isEmpty(),
+                     qPrintable(sharingAMnemonic(items).join(QStringLiteral(", "))));
         }
     }
     QCoreApplication::removeTranslator(&translator);
