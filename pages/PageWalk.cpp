@@ -230,14 +230,15 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
         break;
     case GUMBO_NODE_CDATA:
         leaveAllIn(node->v.text.text, rawOf(node->v.text.original_text),
-                   offsetOf(node->v.text.original_text.data), Left(reason::InCdata), Reading::Text);
+                   offsetOf(node->v.text.original_text.data), because(reason::InCdata),
+                   Reading::Text);
         break;
     case GUMBO_NODE_COMMENT:
         if (isFalseAddressesComment(node)) {
             hasFalseAddresses = true;
         } else {
             const std::string_view text = commentText(rawOf(node->v.text.original_text));
-            leaveAllIn(node->v.text.text, text, offsetOf(text.data()), Left(reason::InComment),
+            leaveAllIn(node->v.text.text, text, offsetOf(text.data()), because(reason::InComment),
                        Reading::Text);
         }
         break;
@@ -253,7 +254,7 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
     if (const auto why = rawTextReason(element.tag)) {
         // Its text is no part of the text around it, which runs on past it.
         noteRunElement(node);
-        rawText(node, Left(*why), context);
+        rawText(node, because(*why), context);
         return;
     }
 
@@ -291,7 +292,7 @@ void PageWalk::attributes(const GumboElement& element, const GumboAttribute* mai
         if (attribute == mailto || !mayHoldAnAddressInText(attribute->value)) {
             continue;
         }
-        Left where(reason::InAttribute, attribute->name);
+        Left where = because(reason::InAttribute, attribute->name);
         if (element.tag == GUMBO_TAG_META) {
             where.attribute = AttributePlace::Meta;
         } else if (context.inCode) {
@@ -376,7 +377,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         for (const std::string& recipient : recipients) {
             if (!keep(ledger, recipient)) {
                 leave(ledger, hrefOffset, recipient,
-                      Left(reason::SeveralRecipients, {}, recipients.size()));
+                      because(reason::SeveralRecipients, {}, recipients.size()));
             }
         }
         close(ledger, hrefOffset);
@@ -394,7 +395,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         return;
     }
     if (gumbo_get_attribute(&element.attributes, "onclick") != nullptr) {
-        leaveLink(address, Left(reason::OwnOnclick));
+        leaveLink(address, because(reason::OwnOnclick));
         return;
     }
     Left left;
@@ -498,11 +499,11 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         return;
     }
     if (context.inCode) {
-        leave(ledger, begin, address, Left(reason::InCode));
+        leave(ledger, begin, address, because(reason::InCode));
         return;
     }
     if (firstPiece != lastPiece && !canJoin(firstPiece, lastPiece, begin, end)) {
-        leave(ledger, begin, address, Left(reason::SplitByMarkup));
+        leave(ledger, begin, address, because(reason::SplitByMarkup));
         return;
     }
     const auto opensIt = [&](const std::string& linked) {
@@ -518,7 +519,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         return;
     }
     if (context.link != nullptr) {
-        leave(ledger, begin, address, Left(reason::InsideLink));
+        leave(ledger, begin, address, because(reason::InsideLink));
         return;
     }
     Left left;
@@ -620,18 +621,23 @@ void PageWalk::leave(AddressLedger& ledger, std::size_t offset, const std::strin
 
 void PageWalk::scrambledAt(std::size_t offset, const std::string& address, std::string_view reason)
 {
-    name(offset, address, Left(reason), true);
+    name(offset, address, because(reason), true);
+}
+
+PageWalk::Left PageWalk::because(std::string_view reason, std::string detail, std::size_t count)
+{
+    Left why;
+    why.reason = reason;
+    why.detail = std::move(detail);
+    why.count = count;
+    return why;
 }
 
 void PageWalk::name(std::size_t offset, const std::string& address, const Left& why, bool scrambled)
 {
-    PageFinding& finding = findings.emplace_back();
+    PageFinding& finding = findings.emplace_back(why);
     finding.offset = offset;
     finding.address = address;
-    finding.reason = why.reason;
-    finding.detail = why.detail;
-    finding.count = why.count;
-    finding.attribute = why.attribute;
     finding.scrambled = scrambled;
 }
 
@@ -664,13 +670,13 @@ bool PageWalk::keep(AddressLedger& ledger, const std::string& address)
 std::optional<std::string> PageWalk::judged(const std::string& address, Left& left) const
 {
     if (const auto invisible = invisibleCharacterIn(address)) {
-        left = Left(reason::InvisibleCharacter, hexCodePoint(*invisible));
+        left = because(reason::InvisibleCharacter, hexCodePoint(*invisible));
         return std::nullopt;
     }
     std::string refusal;
     auto accepted = scriptAddress(address, m_options.rules, refusal);
     if (!accepted) {
-        left = Left(reason::Refused, std::move(refusal));
+        left = because(reason::Refused, std::move(refusal));
     }
     return accepted;
 }
@@ -678,7 +684,7 @@ std::optional<std::string> PageWalk::judged(const std::string& address, Left& le
 void PageWalk::close(const AddressLedger& ledger, std::size_t offset)
 {
     for (const std::string& address : ledger.unexplained()) {
-        name(offset, address, Left(reason::Unexplained), false);
+        name(offset, address, because(reason::Unexplained), false);
     }
     left += ledger.size();
 }

@@ -124,19 +124,10 @@ private:
         std::size_t edit;
         bool wholeLink;
     };
-    // Why an address stays as it is: the stable name of the reason, and what its words name.
-    struct Left
-    {
-        explicit Left(std::string_view reason = {}, std::string detail = {}, std::size_t count = 0)
-            : reason(reason), detail(std::move(detail)), count(count)
-        {
-        }
-
-        std::string_view reason;
-        std::string detail;
-        std::size_t count;
-        AttributePlace attribute = AttributePlace::Element;
-    };
+    // Why an address stays as it is, as a finding says it: the reason's stable name and what its
+    // words name, to which name() adds the place and the address.
+    using Left = PageFinding;
+    static Left because(std::string_view reason, std::string detail = {}, std::size_t count = 0);
 
     std::size_t offsetOf(const char* data) const
     {
