@@ -5,7 +5,9 @@
 // not crash or read out of bounds whatever the markup (or the encoding it declares), and
 // what it says of a page must hold: an unchanged page is given back byte for byte, a changed
 // one scrambled something, every finding points into the page, and a page that the scan before
-// parsing passes over gives nothing to rewrite or to name.
+// parsing passes over gives nothing to rewrite or to name. And nothing is left unnamed: every
+// run in a written page that a pattern-matching harvester takes for an address is named by the
+// report (or stands at a domain the site keeps).
 
 #include "PageRewriter.h"
 #include "PageScan.h"
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -25,6 +28,85 @@ void require(bool holds, const char* what)
     if (!holds) {
         std::fprintf(stderr, "broken: %s\n", what);
         std::abort();
+    }
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool inLocalPart(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '%' ||
+           c == '+' || c == '-';
+}
+
+bool inDomain(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+std::string lowercase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        c = isAsciiLetter(c) ? static_cast<char>(c | 0x20) : c;
+    }
+    return lower;
+}
+
+// What a harvester's pattern takes around each "@": its domain's first label, "@" and all, as
+// the finding that names it must hold it. File names ("logo@2x.png") are no address, and the
+// kept domain is unreported.
+void requireEveryHarvestedRunNamed(const quillmoor::pages::PageRewrite& rewrite)
+{
+    const std::string_view text = rewrite.text;
+    std::string named;
+    for (const quillmoor::pages::PageFinding& finding : rewrite.findings) {
+        named += lowercase(finding.address) + '\n';
+    }
+    // The comment of false addresses is there for harvesters to take.
+    const std::size_t falseStart = text.find(quillmoor::FalseAddressesHeading);
+    const std::size_t falseEnd =
+        falseStart == std::string_view::npos ? falseStart : text.find("-->", falseStart);
+    // A pattern's matches do not overlap: a run ends where the last one did.
+    std::size_t lastEnd = 0;
+    for (std::size_t at = text.find('@'); at != std::string_view::npos;
+         at = text.find('@', at + 1)) {
+        if (at <= lastEnd || !inLocalPart(text[at - 1]) || (at > falseStart && at < falseEnd)) {
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < text.size() && inDomain(text[end])) {
+            ++end;
+        }
+        while (end > at + 1 && (text[end - 1] == '.' || text[end - 1] == '-')) {
+            --end;
+        }
+        const std::string domain = lowercase(text.substr(at + 1, end - at - 1));
+        const auto lastDot = domain.rfind('.');
+        if (lastDot == std::string::npos || lastDot == 0) {
+            continue;
+        }
+        const std::string topLevel = domain.substr(lastDot + 1);
+        bool letters = topLevel.size() >= 2;
+        for (const char c : topLevel) {
+            letters = letters && isAsciiLetter(c);
+        }
+        constexpr std::string_view FileExtensions =
+            " png jpg jpeg gif svg webp avif ico bmp tiff css js html htm pdf json ";
+        lastEnd = end;
+        if (!letters || FileExtensions.find(" " + topLevel + " ") != std::string_view::npos ||
+            domain == "example.org" || domain.ends_with(".example.org")) {
+            continue;
+        }
+        const std::string key = "@" + domain.substr(0, domain.find('.'));
+        if (named.find(key) == std::string::npos) {
+            std::fprintf(stderr, "unnamed: %s\n", std::string(text.substr(at, end - at)).c_str());
+        }
+        require(named.find(key) != std::string::npos,
+                "every address a harvester finds in the written page is named");
     }
 }
 
@@ -54,6 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const quillmoor::pages::PageRewriter rewriter(options, composer);
         const quillmoor::pages::PageRewrite first = rewriter.rewrite(page);
         check(first, page);
+        // A file that is no page is named as a whole and never read for addresses.
+        if (!first.notHtml) {
+            requireEveryHarvestedRunNamed(first);
+        }
         require(quillmoor::pages::mayHoldAnAddress(page) ||
                     (!first.changed && first.findings.empty()),
                 "where the scan sees nothing, the rewrite finds nothing");

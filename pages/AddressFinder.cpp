@@ -4,9 +4,9 @@
 #include "AddressFinder.h"
 
 #include "HtmlText.h"
+#include "TextCharacters.h"
 
 #include "HtmlEscape.h"
-#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -17,33 +17,6 @@ namespace {
 
 // The longest local part the standards allow, which bounds the search for a quote's opening.
 constexpr std::size_t LongestLocalPart = 64;
-
-// Characters that show nothing where they stand: the zero-width space, non-joiner and joiner,
-// the word joiner, the zero-width no-break space and the soft hyphen. A browser shows an address
-// holding one as one address, and some harvesters read it so: they belong to the run, so that
-// such an address is found whole.
-bool isInvisible(char32_t c)
-{
-    return c == 0xAD || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF;
-}
-
-// Spaces and punctuation beyond ASCII that text puts around an address: Latin-1's (the no-break
-// space, guillemets, the inverted marks) but its letters, the general punctuation block (curly
-// quotes, dashes, the ellipsis), CJK punctuation and the full-width forms.
-bool isUnicodeSpaceOrPunctuation(char32_t c)
-{
-    if (isInvisible(c)) {
-        return false;
-    }
-    if (c >= 0x80 && c <= 0xBF) {
-        return c != 0xAA && c != 0xB5 && c != 0xBA;
-    }
-    return c == 0xD7 || c == 0xF7 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x2BFF) ||
-           (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE10 && c <= 0xFE1F) ||
-           (c >= 0xFE30 && c <= 0xFE6F) || (c >= 0xFF00 && c <= 0xFF0F) ||
-           (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
-           (c >= 0xFF5B && c <= 0xFF65);
-}
 
 // What ends a run of an address: spaces, control characters, Unicode's spaces and punctuation,
 // and the ASCII delimiters given.
@@ -61,41 +34,68 @@ bool endsRun(char32_t c, std::string_view asciiDelimiters)
 // "mailto:", slashes, and the query's "?", "=" and "&").
 constexpr std::string_view UrlDelimiters = "<>()[]{},;:\"'`|\\/!?*=&";
 
-// What ends a local part in text, read as widely as the standards allow: every character of
-// RFC 5322's atext ("!#$%&'*+-/=?^_`{|}~" beside letters and digits) and the dot belong to it,
-// so that "a/b@example.net" is found whole and never as "b@example.net".
-constexpr std::string_view LocalPartDelimiters = "<>()[],;:\"\\@";
+// What ends a local part in text, read as widely as the standards allow but for a URL's path:
+// every other character of RFC 5322's atext ("!#$%&'*+-=?^_`{|}~" beside letters and digits) and
+// the dot belong to it, so that "jane+news@example.org" is found whole; "/" stands between a
+// URL's path and what follows it.
+constexpr std::string_view LocalPartDelimiters = "<>()[],;:\"\\@/";
 
-// The character that starts at offset, and its length; a byte that is not UTF-8 stands alone,
-// as a character of the run.
-std::size_t characterAt(std::string_view text, std::size_t offset, char32_t& c)
+// The ASCII characters of a domain as text writes it; "@" keeps the run, so that a run with two
+// is one address, refused.
+bool continuesDomain(char32_t c)
 {
-    const auto byte = static_cast<unsigned char>(text[offset]);
-    if (byte < 0x80) {
-        c = byte;
-        return 1;
-    }
-    const std::size_t length = decodeUtf8(text.substr(offset), c);
-    if (length == 0) {
-        c = 'x';
-        return 1;
-    }
-    return length;
+    return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '@';
 }
 
-// Where the character that ends just before offset starts.
-std::size_t characterBefore(std::string_view text, std::size_t offset, char32_t& c)
+// Where a word changes script: a letter of one script right after one of another.
+bool changesScript(Script& current, char32_t c)
 {
-    std::size_t start = offset - 1;
-    while (start > 0 && offset - start < 4 &&
-           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-        --start;
+    const Script script = scriptOf(c);
+    if (script == Script::None) {
+        return false;
     }
-    if (characterAt(text, start, c) != offset - start) {
-        start = offset - 1;
-        c = 'x';
+    if (current != Script::None && script != current) {
+        return true;
     }
-    return start;
+    current = script;
+    return false;
+}
+
+// Where the local part that ends at sign starts: after what ends a run, and within one script.
+std::size_t localPartStart(std::string_view text, std::size_t floor, std::size_t sign,
+                           std::string_view delimiters)
+{
+    std::size_t begin = sign;
+    Script script = Script::None;
+    while (begin > floor) {
+        char32_t c = 0;
+        const std::size_t previous = characterBefore(text, begin, c);
+        if (endsRun(c, delimiters) || changesScript(script, c)) {
+            break;
+        }
+        begin = previous;
+    }
+    return begin;
+}
+
+// Where the domain that starts at from ends: at what no domain holds, and where a label changes
+// script ("example.orgまで").
+std::size_t domainEnd(std::string_view text, std::size_t from)
+{
+    std::size_t end = from;
+    Script script = Script::None;
+    while (end < text.size()) {
+        char32_t c = 0;
+        const std::size_t length = characterAt(text, end, c);
+        if (c == '.') {
+            script = Script::None;
+        } else if (endsRun(c, UrlDelimiters) || !continuesDomain(c) || changesScript(script, c)) {
+            break;
+        }
+        end += length;
+    }
+    return end;
 }
 
 // Image and other file names that look like addresses: no top-level domain is spelt so.
@@ -108,25 +108,20 @@ bool isFileName(std::string_view topLevel)
     return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
 }
 
-// A top-level domain is two letters or more, in any script, or an "xn--" label; "rand@0.8.5" and
-// "pnpm@7.x" have none.
-bool isTopLevelDomain(std::string_view label)
-{
-    if (label.size() < 2 || isFileName(label)) {
-        return false;
-    }
-    if (asciiLowercase(label.substr(0, 4)) == "xn--") {
-        return true;
-    }
-    return std::all_of(label.begin(), label.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
-    });
-}
-
 bool isPercentAt(std::string_view text, std::size_t offset)
 {
     return offset + 3 <= text.size() && text[offset] == '%' && text[offset + 1] == '4' &&
            text[offset + 2] == '0';
+}
+
+// Whether the last domain of a run (after its last "@") ends in a top-level domain.
+bool endsWithTopLevelDomain(std::string_view domain)
+{
+    const auto lastAt = domain.rfind('@');
+    const std::string_view lastDomain =
+        lastAt == std::string_view::npos ? domain : domain.substr(lastAt + 1);
+    const auto lastDot = lastDomain.rfind('.');
+    return lastDot != std::string_view::npos && isTopLevelDomain(lastDomain.substr(lastDot + 1));
 }
 
 // Where a local part's run starts once the apostrophes that open it as a quote ('jane@...') and
@@ -206,46 +201,47 @@ std::vector<AddressSpan> findAddresses(std::string_view text, Reading reading)
 
         // A percent-encoded "@" stands in a URL, whose query's "?", "=" and "&" are no part of
         // an address.
-        std::size_t begin = sign;
-        while (begin > lastRunEnd) {
-            char32_t c = 0;
-            const std::size_t previous = characterBefore(text, begin, c);
-            if (endsRun(c, percentEncoded || reading == Reading::Url ? UrlDelimiters
-                                                                     : LocalPartDelimiters)) {
-                break;
-            }
-            begin = previous;
-        }
+        const bool url = percentEncoded || reading == Reading::Url;
+        std::size_t begin =
+            localPartStart(text, lastRunEnd, sign, url ? UrlDelimiters : LocalPartDelimiters);
         begin = afterLeadingQuotesAndInvisibles(text, begin, sign);
         if (begin == sign && sign > 0 && text[sign - 1] == '"') {
             begin = std::min(begin, quotedLocalPartStart(text, sign - 1));
         }
 
-        std::size_t end = sign + signLength;
-        while (end < text.size()) {
-            char32_t c = 0;
-            const std::size_t length = characterAt(text, end, c);
-            // A domain holds no "%": in a URL, "%20" after it is the next word.
-            if (endsRun(c, UrlDelimiters) || c == '%') {
-                break;
-            }
-            end += length;
-        }
+        std::size_t end = domainEnd(text, sign + signLength);
         end = beforeTrailingPunctuation(text, sign + signLength, end);
         searchFrom = std::max(end, sign + signLength);
+        const std::size_t floor = lastRunEnd;
         lastRunEnd = searchFrom;
 
-        // Another "@" in the run makes it one refused address, found once.
-        const std::string_view domain = text.substr(sign + signLength, end - sign - signLength);
-        const auto lastAt = domain.rfind('@');
-        const std::string_view lastDomain =
-            lastAt == std::string_view::npos ? domain : domain.substr(lastAt + 1);
-        const auto lastDot = lastDomain.rfind('.');
-        if (begin == sign || lastDot == std::string_view::npos ||
-            !isTopLevelDomain(lastDomain.substr(lastDot + 1))) {
+        // Another "@" in the run makes it one refused address, found once; where what follows
+        // the last "@" has no top-level domain, the address ends at the second.
+        std::string_view domain = text.substr(sign + signLength, end - sign - signLength);
+        if (const auto firstAt = domain.find('@');
+            firstAt != std::string_view::npos && !endsWithTopLevelDomain(domain)) {
+            end = beforeTrailingPunctuation(text, sign + signLength, sign + signLength + firstAt);
+            domain = text.substr(sign + signLength, end - sign - signLength);
+            searchFrom = std::max(end, sign + signLength);
+            lastRunEnd = searchFrom;
+        }
+        if (begin == sign || !endsWithTopLevelDomain(domain)) {
             continue;
         }
-        found.push_back({begin, end - begin, percentEncoded});
+        const AddressContext context =
+            addressContext(text, floor, begin, sign, signLength, end, reading);
+        // Inside a URL the address is what its punctuation leaves, as a harvester reads it:
+        // "contact?to=pat@example.org" holds "pat@example.org".
+        if (context.place == AddressPlace::InUrl && !url) {
+            begin = afterLeadingQuotesAndInvisibles(
+                text, localPartStart(text, floor, sign, UrlDelimiters), sign);
+            if (begin == sign) {
+                continue;
+            }
+        } else {
+            begin = std::min(begin, context.begin);
+        }
+        found.push_back({begin, end - begin, sign, percentEncoded, context.place});
     }
     return found;
 }
@@ -265,6 +261,19 @@ std::optional<char32_t> invisibleCharacterIn(std::string_view address)
 bool mayHoldAnAddressInText(std::string_view text)
 {
     return text.find('@') != std::string_view::npos || text.find("%40") != std::string_view::npos;
+}
+
+bool isTopLevelDomain(std::string_view label)
+{
+    if (label.size() < 2 || isFileName(label)) {
+        return false;
+    }
+    if (asciiLowercase(label.substr(0, 4)) == "xn--") {
+        return true;
+    }
+    return std::all_of(label.begin(), label.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
+    });
 }
 
 std::string addressAt(std::string_view text, const AddressSpan& span)

@@ -33,6 +33,8 @@ public:
     void scrambled(const std::string& address);
     // Stays in the page, as the site asked: neither left nor unexplained.
     void kept(const std::string& address) { scrambled(address); }
+    // Stays as the page wrote it, being no mailbox (in a URL, say): named, but not left.
+    void keptAsWritten(const std::string& address) { scrambled(address); }
     void explained(const std::string& address) { takeOne(m_unexplained, address); }
     void scrambledAll();
     // In the order they were read.

@@ -3,6 +3,7 @@
 
 #include "PageRewriter.h"
 
+#include "HarvestedAddresses.h"
 #include "HtmlDocument.h"
 #include "HtmlText.h"
 #include "PageScan.h"
@@ -73,20 +74,84 @@ std::size_t scriptBlockOffset(const GumboNode* node, std::string_view page)
     return page.size();
 }
 
-std::string applied(std::string_view page, std::vector<PageEdit> edits)
+// A stretch of the written page copied from the page as it was read.
+struct CopiedBytes
+{
+    std::size_t written;
+    std::size_t length;
+    std::size_t read;
+};
+
+// The page with its edits, and which of its bytes are the page's own.
+std::string applied(std::string_view page, std::vector<PageEdit> edits,
+                    std::vector<CopiedBytes>& copied)
 {
     std::stable_sort(edits.begin(), edits.end(),
                      [](const PageEdit& a, const PageEdit& b) { return a.offset < b.offset; });
     std::string text;
     text.reserve(page.size() + 4096);
-    std::size_t copied = 0;
+    std::size_t from = 0;
+    const auto copy = [&](std::size_t to) {
+        copied.push_back({text.size(), to - from, from});
+        text.append(page.substr(from, to - from));
+    };
     for (const PageEdit& edit : edits) {
-        text.append(page.substr(copied, edit.offset - copied));
+        copy(edit.offset);
         text.append(edit.replacement);
-        copied = edit.offset + edit.length;
+        from = edit.offset + edit.length;
     }
-    text.append(page.substr(copied));
+    copy(page.size());
     return text;
+}
+
+// Where a byte of the written page stood in the page as read, if it is the page's own.
+std::optional<std::size_t> readOffset(const std::vector<CopiedBytes>& copied, std::size_t written)
+{
+    auto after = std::upper_bound(
+        copied.begin(), copied.end(), written,
+        [](std::size_t offset, const CopiedBytes& bytes) { return offset < bytes.written; });
+    if (after == copied.begin()) {
+        return std::nullopt;
+    }
+    const CopiedBytes& bytes = *std::prev(after);
+    if (written >= bytes.written + bytes.length) {
+        return std::nullopt;
+    }
+    return bytes.read + (written - bytes.written);
+}
+
+// Every run in the written page that a harvester takes for an address, where the walk read none
+// (markup the parser drops from its tree: a repeated attribute, a second href, an end tag's
+// attributes, a doctype), is named and counted as left: nothing stays in the page unnamed.
+void nameWhatWasNotRead(PageRewrite& rewrite, const std::vector<CopiedBytes>& copied,
+                        std::vector<std::pair<std::size_t, std::size_t>> accounted)
+{
+    std::sort(accounted.begin(), accounted.end());
+    // The end of the furthest-reaching range so far, for ranges that hold others.
+    std::vector<std::size_t> reach(accounted.size());
+    for (std::size_t k = 0; k < accounted.size(); ++k) {
+        reach[k] = std::max(accounted[k].second, k > 0 ? reach[k - 1] : 0);
+    }
+    const auto wasRead = [&](std::size_t offset) {
+        const auto after =
+            std::upper_bound(accounted.begin(), accounted.end(), offset,
+                             [](std::size_t at, const std::pair<std::size_t, std::size_t>& range) {
+                                 return at < range.first;
+                             });
+        return after != accounted.begin() &&
+               offset < reach[static_cast<std::size_t>(after - accounted.begin()) - 1];
+    };
+    for (const HarvestedAddress& harvested : harvestedAddresses(rewrite.text)) {
+        const auto sign = readOffset(copied, harvested.sign);
+        if (!sign || wasRead(*sign)) {
+            continue;
+        }
+        PageFinding& finding = rewrite.findings.emplace_back();
+        finding.offset = readOffset(copied, harvested.offset).value_or(*sign);
+        finding.address = rewrite.text.substr(harvested.offset, harvested.length);
+        finding.reason = reason::UnparsedMarkup;
+        ++rewrite.left;
+    }
 }
 
 // A finding about the page as a whole, at offset.
@@ -166,13 +231,26 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
                   m_options, m_composer);
     walk.walk(root);
     rewrite.kept = walk.kept;
+    rewrite.verbatim = walk.verbatim;
     for (PageFinding& finding : walk.findings) {
         finding.offset = inPage(finding.offset);
     }
+    for (auto& [begin, end] : walk.accounted) {
+        begin = inPage(begin);
+        end = inPage(end);
+    }
     rewrite.findings = std::move(walk.findings);
+    const std::vector<CopiedBytes> wholePage = {{0, page.size(), 0}};
     const auto pageLeftWhole = [&](PageFinding page) {
+        for (auto& [offset, address] : walk.carried) {
+            PageFinding& finding = rewrite.findings.emplace_back();
+            finding.offset = inPage(offset);
+            finding.address = std::move(address);
+            finding.scrambled = true;
+        }
         leaveWhole(rewrite.findings, page);
-        rewrite.left = walk.left + walk.scrambled;
+        rewrite.left = walk.left + walk.scrambled + walk.carried.size();
+        nameWhatWasNotRead(rewrite, wholePage, std::move(walk.accounted));
         return std::move(rewrite);
     };
 
@@ -185,6 +263,7 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
     }
     if (walk.scrambled == 0) {
         rewrite.left = walk.left;
+        nameWhatWasNotRead(rewrite, wholePage, std::move(walk.accounted));
         return finished(std::move(rewrite));
     }
     std::optional<ScriptBlock> ownBlock;
@@ -217,10 +296,12 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         edit.length = inPage(edit.offset + edit.length) - begin;
         edit.offset = begin;
     }
-    rewrite.text = applied(page, std::move(walk.edits));
+    std::vector<CopiedBytes> copied;
+    rewrite.text = applied(page, std::move(walk.edits), copied);
     rewrite.changed = true;
     rewrite.scrambled = walk.scrambled;
     rewrite.left = walk.left;
+    nameWhatWasNotRead(rewrite, copied, std::move(walk.accounted));
     return finished(std::move(rewrite));
 }
 

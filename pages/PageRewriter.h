@@ -39,6 +39,11 @@ inline constexpr std::string_view SplitByMarkup = "split-by-markup";
 inline constexpr std::string_view SeveralRecipients = "several-recipients";
 inline constexpr std::string_view OwnOnclick = "own-onclick";
 inline constexpr std::string_view Unexplained = "unexplained";
+inline constexpr std::string_view InUrl = "in-url";
+inline constexpr std::string_view Remote = "remote";
+inline constexpr std::string_view Pattern = "pattern";
+inline constexpr std::string_view RunsOn = "runs-on";
+inline constexpr std::string_view UnparsedMarkup = "unparsed-markup";
 inline constexpr std::string_view UnScrambleDefined = "unscramble-defined";
 inline constexpr std::string_view UnsupportedEncoding = "unsupported-encoding";
 inline constexpr std::string_view NotHtml = "not-html";
@@ -69,6 +74,8 @@ struct PageFinding
     std::size_t count = 0;
     AttributePlace attribute = AttributePlace::Element;
     bool scrambled = false;
+    // No mailbox but a run in a URL, a remote or a pattern, which stays as the page wrote it.
+    bool verbatim = false;
 };
 
 struct PageRewrite
@@ -80,6 +87,8 @@ struct PageRewrite
     // because their domain is kept.
     std::size_t left = 0;
     std::size_t kept = 0;
+    // Runs in URLs, remotes and patterns, which stay as they are and are not counted as left.
+    std::size_t verbatim = 0;
     std::vector<PageFinding> findings;
     // How the page's bytes are read: places in it count characters of this encoding.
     PageEncoding encoding = PageEncoding::Utf8;

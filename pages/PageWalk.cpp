@@ -4,7 +4,10 @@
 #include "PageWalk.h"
 
 #include "AddressFinder.h"
+#include "ElementKinds.h"
 #include "HtmlDocument.h"
+#include "MailtoUrl.h"
+#include "TextCharacters.h"
 
 #include "AddressCheck.h"
 
@@ -45,76 +48,6 @@ const GumboAttribute* mailtoHrefOf(const GumboElement& element)
                : nullptr;
 }
 
-// Elements whose text a link cannot be put into, with why an address in it stays.
-std::optional<std::string_view> rawTextReason(GumboTag tag)
-{
-    switch (tag) {
-    case GUMBO_TAG_SCRIPT:
-        return reason::InScript;
-    case GUMBO_TAG_STYLE:
-        return reason::InStyle;
-    case GUMBO_TAG_TEXTAREA:
-        return reason::InTextField;
-    case GUMBO_TAG_TITLE:
-        return reason::InTitle;
-    case GUMBO_TAG_XMP:
-    case GUMBO_TAG_IFRAME:
-    case GUMBO_TAG_NOEMBED:
-    case GUMBO_TAG_NOFRAMES:
-    case GUMBO_TAG_NOSCRIPT:
-    case GUMBO_TAG_PLAINTEXT:
-    case GUMBO_TAG_OPTION:
-        return reason::InElementWithoutLinks;
-    default:
-        return std::nullopt;
-    }
-}
-
-// A comment's text as it stands between its delimiters: "<!--" and "-->" (or "--!>"), or those
-// of a bogus comment ("<!", "</" or "<" before a "?", and ">"). The delimiters are no part of
-// an address, though "!" and "-" may stand in one: "<!--jane@example.org-->" holds
-// "jane@example.org".
-std::string_view commentText(std::string_view comment)
-{
-    for (const std::string_view start : {"<!--", "<!", "</", "<"}) {
-        if (comment.starts_with(start)) {
-            comment.remove_prefix(start.size());
-            break;
-        }
-    }
-    for (const std::string_view end : {"--!>", "-->", ">"}) {
-        if (comment.ends_with(end)) {
-            comment.remove_suffix(end.size());
-            break;
-        }
-    }
-    return comment;
-}
-
-// Whether a script defines a function named unScramble, as the script block does: a script that
-// only calls it, or names it in a comment, defines nothing.
-bool definesUnScramble(std::string_view script)
-{
-    constexpr std::string_view Name = "unScramble";
-    for (auto at = script.find(Name); at != std::string_view::npos;
-         at = script.find(Name, at + Name.size())) {
-        std::string_view before = script.substr(0, at);
-        while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) {
-            before.remove_suffix(1);
-        }
-        std::string_view after = script.substr(at + Name.size());
-        while (!after.empty() && (after.front() == ' ' || after.front() == '\t')) {
-            after.remove_prefix(1);
-        }
-        const bool declared = before.ends_with("function");
-        const bool assigned = after.starts_with("=") && !after.starts_with("==");
-        if (declared || assigned) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string hexCodePoint(char32_t c)
 {
     constexpr std::string_view Digits = "0123456789ABCDEF";
@@ -125,83 +58,32 @@ std::string hexCodePoint(char32_t c)
     return text;
 }
 
-// Elements that text runs on through, as a browser lays them out: phrasing elements, whose text
-// reads on from the text before them.
-bool continuesRun(GumboTag tag)
+// The character at index, for a finding to name.
+std::string characterAfter(std::string_view text, std::size_t index)
 {
-    switch (tag) {
-    case GUMBO_TAG_A:
-    case GUMBO_TAG_ABBR:
-    case GUMBO_TAG_B:
-    case GUMBO_TAG_BDI:
-    case GUMBO_TAG_BDO:
-    case GUMBO_TAG_BIG:
-    case GUMBO_TAG_CITE:
-    case GUMBO_TAG_CODE:
-    case GUMBO_TAG_DATA:
-    case GUMBO_TAG_DEL:
-    case GUMBO_TAG_DFN:
-    case GUMBO_TAG_EM:
-    case GUMBO_TAG_FONT:
-    case GUMBO_TAG_I:
-    case GUMBO_TAG_IMG:
-    case GUMBO_TAG_INS:
-    case GUMBO_TAG_KBD:
-    case GUMBO_TAG_LABEL:
-    case GUMBO_TAG_MARK:
-    case GUMBO_TAG_NOBR:
-    case GUMBO_TAG_Q:
-    case GUMBO_TAG_S:
-    case GUMBO_TAG_SAMP:
-    case GUMBO_TAG_SMALL:
-    case GUMBO_TAG_SPAN:
-    case GUMBO_TAG_STRIKE:
-    case GUMBO_TAG_STRONG:
-    case GUMBO_TAG_SUB:
-    case GUMBO_TAG_SUP:
-    case GUMBO_TAG_TIME:
-    case GUMBO_TAG_TT:
-    case GUMBO_TAG_U:
-    case GUMBO_TAG_VAR:
-    case GUMBO_TAG_WBR:
-        return true;
-    default:
-        return false;
+    if (index >= text.size()) {
+        return {};
     }
+    char32_t c = 0;
+    return std::string(text.substr(index, characterAt(text, index, c)));
 }
 
-// Markup that only changes how text looks, which a link may take the place of where it splits an
-// address ("jane<b>@</b>example.org", "name<span>&#64;</span>example<span>&#46;</span>org").
-bool isPresentational(GumboTag tag)
+// The stable name of the reason a run that is no mailbox stays as the page wrote it.
+std::string_view reasonFor(AddressPlace place)
 {
-    switch (tag) {
-    case GUMBO_TAG_B:
-    case GUMBO_TAG_BIG:
-    case GUMBO_TAG_EM:
-    case GUMBO_TAG_FONT:
-    case GUMBO_TAG_I:
-    case GUMBO_TAG_MARK:
-    case GUMBO_TAG_NOBR:
-    case GUMBO_TAG_S:
-    case GUMBO_TAG_SMALL:
-    case GUMBO_TAG_SPAN:
-    case GUMBO_TAG_STRIKE:
-    case GUMBO_TAG_STRONG:
-    case GUMBO_TAG_TT:
-    case GUMBO_TAG_U:
-    case GUMBO_TAG_WBR:
-        return true;
-    default:
-        return false;
+    switch (place) {
+    case AddressPlace::InUrl:
+        return reason::InUrl;
+    case AddressPlace::Remote:
+        return reason::Remote;
+    case AddressPlace::Pattern:
+        return reason::Pattern;
+    case AddressPlace::RunsOn:
+        return reason::RunsOn;
+    case AddressPlace::Mailbox:
+        break;
     }
-}
-
-// Examples, which a page's scripts may rebuild (highlighters, code editors): a link there would
-// change the example or vanish with the rebuild.
-bool holdsCode(GumboTag tag)
-{
-    return tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_CODE || tag == GUMBO_TAG_KBD ||
-           tag == GUMBO_TAG_SAMP || tag == GUMBO_TAG_LISTING;
+    return reason::Unexplained;
 }
 
 } // namespace
@@ -236,6 +118,8 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
     case GUMBO_NODE_COMMENT:
         if (isFalseAddressesComment(node)) {
             hasFalseAddresses = true;
+            const std::string_view raw = rawOf(node->v.text.original_text);
+            account(offsetOf(raw.data()), offsetOf(raw.data()) + raw.size());
         } else {
             const std::string_view text = commentText(rawOf(node->v.text.original_text));
             leaveAllIn(node->v.text.text, text, offsetOf(text.data()), because(reason::InComment),
@@ -248,9 +132,15 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
 void PageWalk::element(const GumboNode* node, const WalkContext& context)
 {
     const GumboElement& element = node->v.element;
+    // The parser copies a formatting element that markup closed too early ("<a><p>" reopens the
+    // link in the paragraph): the copy's attributes are the first's bytes, read with it once.
+    const bool copied = (node->parse_flags & (GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT |
+                                              GUMBO_INSERTION_ADOPTION_AGENCY_CLONED)) != 0;
     // Code is an example: even its mailto: links stay as they are.
-    const GumboAttribute* mailto = context.inCode ? nullptr : mailtoHrefOf(element);
-    attributes(element, mailto, context);
+    const GumboAttribute* mailto = context.inCode || copied ? nullptr : mailtoHrefOf(element);
+    if (!copied) {
+        attributes(element, mailto, context);
+    }
     if (const auto why = rawTextReason(element.tag)) {
         // Its text is no part of the text around it, which runs on past it.
         noteRunElement(node);
@@ -340,31 +230,11 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
                           WalkContext& children)
 {
     const std::size_t hrefOffset = offsetOf(href.original_value.data);
-    std::string_view url = trimmedHtmlSpace(href.value);
-    url.remove_prefix(MailtoScheme.size());
-    url = url.substr(0, url.find('#'));
-    const auto question = url.find('?');
-    const std::string_view to = url.substr(0, question);
-    const std::string_view headerFields =
-        question == std::string_view::npos ? std::string_view{} : url.substr(question + 1);
-
-    std::vector<std::string> recipients;
-    std::size_t start = 0;
-    while (start <= to.size()) {
-        const auto comma = std::min(to.find(',', start), to.size());
-        const std::string recipient =
-            percentDecoded(trimmedHtmlSpace(to.substr(start, comma - start)));
-        // "mailto:bug-time.org", a slip of the page's author, opens no address.
-        if (recipient.find('@') != std::string::npos) {
-            recipients.push_back(recipient);
-        }
-        start = comma + 1;
-    }
+    account(hrefOffset, hrefOffset + href.original_value.length);
+    MailtoUrl url = readMailtoUrl(href.value);
+    std::vector<std::string>& recipients = url.recipients;
     std::vector<std::string> exposed = recipients;
-    const std::string decodedFields = percentDecoded(headerFields);
-    for (const AddressSpan& span : findAddresses(decodedFields, Reading::Url)) {
-        exposed.push_back(addressAt(decodedFields, span));
-    }
+    exposed.insert(exposed.end(), url.fieldAddresses.begin(), url.fieldAddresses.end());
     AddressLedger ledger(std::move(exposed));
 
     const auto leaveLink = [&](const std::string& address, Left left) {
@@ -392,6 +262,9 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     const std::string& address = recipients.front();
     if (keep(ledger, address)) {
         close(ledger, hrefOffset);
+        // Its text, where it shows the address, is the same place, kept once.
+        children.linkAddresses = {address};
+        children.linkKept = true;
         return;
     }
     if (gumbo_get_attribute(&element.attributes, "onclick") != nullptr) {
@@ -409,10 +282,13 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     quotedFallback += m_options.form.fallbackHtml;
     quotedFallback += '"';
     edits.push_back({hrefOffset, href.original_value.length, std::move(quotedFallback)});
-    linkTo(hrefOffset + href.original_value.length, 0, *accepted, headerFields, false);
+    linkTo(hrefOffset + href.original_value.length, 0, *accepted, url.headerFields, false);
     ++scrambled;
     scrambledAt(hrefOffset, address, reason::MailtoLink);
     // The whole address goes, header fields and all.
+    for (std::string& address : url.fieldAddresses) {
+        carried.emplace_back(hrefOffset, std::move(address));
+    }
     ledger.scrambledAll();
     close(ledger, hrefOffset);
     children.linkAddresses = {address};
@@ -494,8 +370,27 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     const std::size_t begin = run.pageOffset[span.offset];
     const std::size_t end = run.pageEnd(span.offset + span.length);
     const WalkContext& context = m_runPieces[firstPiece].context;
+    account(begin, end);
 
+    const auto opensIt = [&](const std::string& linked) {
+        return equalIgnoringCase(address, linked);
+    };
+    const bool showsItsLink =
+        std::any_of(context.linkAddresses.begin(), context.linkAddresses.end(), opensIt);
+    if (showsItsLink && context.linkKept) {
+        ledger.kept(address);
+        return;
+    }
     if (keep(ledger, address)) {
+        return;
+    }
+    if (span.place == AddressPlace::RunsOn) {
+        leave(ledger, begin, address,
+              because(reason::RunsOn, characterAfter(run.text, span.offset + span.length)));
+        return;
+    }
+    if (span.place != AddressPlace::Mailbox) {
+        leaveAsWritten(ledger, begin, address, reasonFor(span.place));
         return;
     }
     if (context.inCode) {
@@ -506,14 +401,11 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         leave(ledger, begin, address, because(reason::SplitByMarkup));
         return;
     }
-    const auto opensIt = [&](const std::string& linked) {
-        return equalIgnoringCase(address, linked);
-    };
-    if (std::any_of(context.linkAddresses.begin(), context.linkAddresses.end(), opensIt)) {
+    if (showsItsLink) {
         // The text of a mailto: link that shows its address is the place its link stands in,
-        // counted and named once, with the link.
+        // counted and named once, with the link; it reads as an address in a sentence does.
         if (!context.linkLeft) {
-            edits.push_back({begin, end - begin, std::string(m_options.form.linkTextHtml)});
+            edits.push_back({begin, end - begin, std::string(m_options.textLinkHtml)});
         }
         ledger.scrambled(address);
         return;
@@ -605,8 +497,15 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
     const DecodedText decoded = decodeHtmlText(raw, m_encoding);
     for (const AddressSpan& span : findAddresses(decoded.text, reading)) {
         const std::string address = addressAt(decoded.text, span);
-        if (!keep(ledger, address)) {
-            leave(ledger, offset + decoded.sourceBegin(span.offset), address, where);
+        const std::size_t begin = offset + decoded.sourceBegin(span.offset);
+        account(begin, offset + decoded.sourceEnd(span.offset + span.length));
+        if (keep(ledger, address)) {
+            continue;
+        }
+        if (span.place == AddressPlace::Mailbox || span.place == AddressPlace::RunsOn) {
+            leave(ledger, begin, address, where);
+        } else {
+            leaveAsWritten(ledger, begin, address, reasonFor(span.place));
         }
     }
     close(ledger, offset);
@@ -617,6 +516,20 @@ void PageWalk::leave(AddressLedger& ledger, std::size_t offset, const std::strin
 {
     name(offset, address, left, false);
     ledger.explained(address);
+}
+
+void PageWalk::leaveAsWritten(AddressLedger& ledger, std::size_t offset, const std::string& address,
+                              std::string_view reason)
+{
+    name(offset, address, because(reason), false);
+    findings.back().verbatim = true;
+    ledger.keptAsWritten(address);
+    ++verbatim;
+}
+
+void PageWalk::account(std::size_t begin, std::size_t end)
+{
+    accounted.emplace_back(begin, end);
 }
 
 void PageWalk::scrambledAt(std::size_t offset, const std::string& address, std::string_view reason)

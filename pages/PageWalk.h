@@ -39,6 +39,8 @@ struct WalkContext
     // The addresses a mailto: link opens, and whether the link is left as it was.
     std::vector<std::string> linkAddresses;
     bool linkLeft = false;
+    // The link's address is at a domain the site keeps.
+    bool linkKept = false;
     bool inCode = false;
 
     bool sameAs(const WalkContext& other) const
@@ -78,6 +80,15 @@ public:
     // because the site asked to keep their domain.
     std::size_t left = 0;
     std::size_t kept = 0;
+    // Runs that read as addresses but are no mailbox (in a URL, a remote, a pattern): they keep
+    // every byte, named but not counted as left.
+    std::size_t verbatim = 0;
+    // Where in the page the walk read an address, whatever became of it (its start to its end):
+    // what a harvester finds elsewhere was never read, and is named for that.
+    std::vector<std::pair<std::size_t, std::size_t>> accounted;
+    // The addresses in the header fields of the links it scrambles, which go with the link: named
+    // only where the page is left as it was after all.
+    std::vector<std::pair<std::size_t, std::string>> carried;
     // The scripts that define unScramble, where each stands in the page (its start tag to the end
     // of its end tag).
     std::vector<std::pair<std::size_t, std::size_t>> unScrambleScripts;
@@ -151,6 +162,9 @@ private:
                     const Left& where, Reading reading);
     void leave(AddressLedger& ledger, std::size_t offset, const std::string& address,
                const Left& left);
+    void leaveAsWritten(AddressLedger& ledger, std::size_t offset, const std::string& address,
+                        std::string_view reason);
+    void account(std::size_t begin, std::size_t end);
     void scrambledAt(std::size_t offset, const std::string& address, std::string_view reason);
     void name(std::size_t offset, const std::string& address, const Left& why, bool scrambled);
     bool keep(AddressLedger& ledger, const std::string& address);

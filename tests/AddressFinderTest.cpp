@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "j\xC3\xA4ne@example.org",
                  {"j\xC3\xA4ne@example.org"}},
         FindCase{"TwoAtSignsFoundOnce", "a@b@example.com", {"a@b@example.com"}},
+        FindCase{"ASecondAtSignWithoutADomainEndsIt", "c@d.org@f and x", {"c@d.org"}},
         FindCase{"TrailingHyphenAndDots",
                  "jane@example.org-- and x@y.de...",
                  {"jane@example.org", "x@y.de"}},
@@ -87,16 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"\"john smith\"@example.org"}},
         FindCase{"QuoteWithoutItsOpening", "x\"@example.org", {}},
         // Every character the standards allow in a local part belongs to the run, so that no
-        // piece of an address is taken for one.
-        FindCase{"SlashAndBangInTheLocalPart",
+        // piece of an address is taken for one; but "/", which stands in a URL's path.
+        FindCase{"BangInTheLocalPartSlashBeforeIt",
                  "a/b@example.net and x!y@example.net",
-                 {"a/b@example.net", "x!y@example.net"}},
+                 {"b@example.net", "x!y@example.net"}},
         FindCase{"EximsWildcardAndExpansion",
                  "Mail *@domain2.example or {$value}fail}@hitch.fict.example today.",
                  {"*@domain2.example", "{$value}fail}@hitch.fict.example"}},
         FindCase{"ALocalPartStartsAfterTheDomainBeforeIt",
                  "a@example.org/b@example.net",
-                 {"a@example.org", "/b@example.net"}},
+                 {"a@example.org", "b@example.net"}},
         FindCase{"QueryAroundAPercentEncodedAtSign",
                  "share?to=pat%40example.org&x=1",
                  {"pat%40example.org"}},

@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"jane@example.org"}},
         PageCase{"LinkShowingItsAddress",
                  Body + "<a href=\"mailto:jane@example.org\">  jane@example.org </a></body>",
-                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">  Email me! </a></body>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) +
+                     ">  this email address </a></body>",
                  {"jane@example.org"}},
         PageCase{"HeaderFieldsGoWithTheDomain",
                  Body +
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"SameAddressTwiceIsOneEntry",
                  Body + "<p>a@example.com</p><a href=\"MAILTO:a@example.com\">a@example.com</a>",
                  Body + "<p>" + link(0) + "</p><a href=\"/quillmoor.html\"" + handler(0) + ">" +
-                     "Email me!</a>",
+                     "this email address</a>",
                  {"a@example.com"}},
         PageCase{"QuotedLocalPartInALink",
                  Body + "<a href=\"mailto:%22jane%20doe%22@example.com\">x</a>",
@@ -239,12 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"CloakedLinkTextBecomesTheLinkText",
                  Body + "<a href=\"mailto:name@example.org\">name<span>&#64;</span>example"
                         "<span>&#46;</span>org</a>",
-                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">Email me!</a>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">this email address</a>",
                  {"name@example.org"}},
-        PageCase{"PercentEncodedAtSignInText",
-                 Body + "<p>pat%40example.org</p>",
-                 Body + "<p>" + link(0) + "</p>",
-                 {"pat@example.org"}},
         PageCase{"QuotedLocalPartInText",
                  Body + "<p>Write to \"john smith\"@example.org.</p>",
                  Body + "<p>Write to " + link(0) + ".</p>",
@@ -256,13 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
                      ">Bob</a>, or " + link(0) + " again.</p>",
                  {"jane@example.org", "bob@example.com"}},
         PageCase{"StandardsCharactersScrambledWhole",
-                 Body + "<p>Mail a/b@example.net, x!y@example.net or *@domain2.example.</p>",
-                 Body + "<p>Mail " + link(0) + ", " + link(1) + " or " + link(2) + ".</p>",
-                 {"a/b@example.net", "x!y@example.net", "*@domain2.example"},
+                 Body + "<p>Mail x!y@example.net or o'brien@example.ie.</p>",
+                 Body + "<p>Mail " + link(0) + " or " + link(1) + ".</p>",
+                 {"x!y@example.net", "o'brien@example.ie"},
                  AddressRules::Rfc},
         PageCase{"PercentEncodedRecipientReadOnce",
                  Body + "<a href=\"mailto:jane%2Bnews@example.org\">jane+news@example.org</a>",
-                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">Email me!</a>",
+                 Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">this email address</a>",
                  {"jane+news@example.org"},
                  AddressRules::Rfc}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -354,9 +351,6 @@ INSTANTIATE_TEST_SUITE_P(
                  reason::InCode},
         LeftCase{"MailtoLinkInCode", "<pre><a href=\"mailto:jane@example.org\">x</a></pre>",
                  "jane@example.org", reason::InAttribute, "href", "jane", AttributePlace::Code},
-        LeftCase{"PercentEncodedInAnotherUrl",
-                 "<a href=\"https://example.net/share?to=jane%40example.org\">share</a>",
-                 "jane@example.org", reason::InAttribute, "href", "jane%40"},
         LeftCase{"SplitAcrossALinksEdge", "<p>jane<a href=\"/at\">@example.org</a></p>",
                  "jane@example.org", reason::SplitByMarkup},
         LeftCase{"SplitByATarget", "<p>jane<span id=at>@</span>example.org</p>", "jane@example.org",
@@ -364,14 +358,195 @@ INSTANTIATE_TEST_SUITE_P(
         LeftCase{"SplitByBoldThatGoesOn", "<p>jane<b>@example.org and more</b></p>",
                  "jane@example.org", reason::SplitByMarkup},
         // Never a piece of it: the mailbox the page shows is refused whole.
-        LeftCase{"SlashInTheLocalPartRefusedWhole", "<p>Write to a/b@example.net.</p>",
-                 "a/b@example.net", reason::Refused, OnlyLettersDigitsAnd, "a/b"},
-        LeftCase{"EximsExpansionInCode", "<pre>{$value}fail}@hitch.fict.example</pre>",
-                 "{$value}fail}@hitch.fict.example", reason::InCode, "", "{$value}"},
         LeftCase{"PercentEncodedRecipientRefusedOnce",
                  "<a href=\"mailto:jane%2Bnews@example.org\">Jane</a>", "jane+news@example.org",
                  reason::Refused, OnlyLettersDigitsAnd, "\"mailto:"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How a page reads to its reader decides what becomes a link: only an address that stands as a
+// mailbox. What reads as an address in a URL, a command or a pattern keeps every byte and is named
+// as what it is; what the parser never read is named too.
+struct ReadingCase
+{
+    const char* name;
+    std::string page;
+    // The rewritten page without its script block, and the addresses its links open.
+    std::string rewritten;
+    std::vector<std::string> opens;
+    // Each address named, as "address (reason)".
+    std::vector<std::string> named = {};
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadingCase& row)
+{
+    return out << row.name;
+}
+
+class PageRewriterReadingTest : public ::testing::TestWithParam<ReadingCase>
+{
+};
+
+bool isVerbatim(std::string_view why)
+{
+    return why == reason::InUrl || why == reason::Remote || why == reason::Pattern;
+}
+
+TEST_P(PageRewriterReadingTest, ChangesOnlyWhatAReaderWouldWriteTo)
+{
+    const PageRewrite result = rewrite(GetParam().page, underRules(AddressRules::Rfc));
+    EXPECT_EQ(withoutScriptBlock(result.text), GetParam().rewritten);
+    EXPECT_EQ(scriptAddresses(result.text), GetParam().opens);
+    std::vector<std::string> named;
+    std::size_t verbatim = 0;
+    for (const PageFinding& finding : result.findings) {
+        named.push_back(shown(finding));
+        verbatim += isVerbatim(finding.reason) ? 1 : 0;
+        EXPECT_EQ(finding.verbatim, isVerbatim(finding.reason)) << shown(finding);
+    }
+    EXPECT_EQ(named, GetParam().named);
+    EXPECT_EQ(result.verbatim, verbatim);
+    EXPECT_EQ(result.left, named.size() - verbatim);
+}
+
+// An audit names each place once, as the rewrite counts it.
+TEST_P(PageRewriterReadingTest, AnAuditNamesEachPlaceOnce)
+{
+    PageRewriter::Options audit = underRules(AddressRules::Rfc);
+    audit.nameScrambled = true;
+    const PageRewrite result = rewrite(GetParam().page, audit);
+    EXPECT_EQ(result.findings.size(), GetParam().named.size() + result.scrambled);
+}
+
+const std::string InSentence = "<p>Write to ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, PageRewriterReadingTest,
+    ::testing::Values(
+        ReadingCase{"InAUrlsPath",
+                    Body + "<p>http://www.mail-archive.com/sqlite-users@sqlite.org/msg16931.html",
+                    Body + "<p>http://www.mail-archive.com/sqlite-users@sqlite.org/msg16931.html",
+                    {},
+                    {"sqlite-users@sqlite.org (in-url)"}},
+        ReadingCase{"AnFtpUser",
+                    Body + "<p>ftp://anonymous@ftp.example.com/pub/",
+                    Body + "<p>ftp://anonymous@ftp.example.com/pub/",
+                    {},
+                    {"anonymous@ftp.example.com (in-url)"}},
+        ReadingCase{"UserinfoWithAPassword",
+                    Body + "<p>https://user:secret@example.com/path",
+                    Body + "<p>https://user:secret@example.com/path",
+                    {},
+                    {"secret@example.com (in-url)"}},
+        ReadingCase{"PercentEncodedInAUrl",
+                    Body + "<p>See …/sqlite-users%40sqlite.org/msg27326.html",
+                    Body + "<p>See …/sqlite-users%40sqlite.org/msg27326.html",
+                    {},
+                    {"sqlite-users@sqlite.org (in-url)"}},
+        ReadingCase{"AMessageIdInALinksUrl",
+                    Body + "<a href=\"https://lists.debian.org/msgid-search/"
+                           "20140211193904.GX24404@rzlab.ucr.edu\">the thread</a>",
+                    Body + "<a href=\"https://lists.debian.org/msgid-search/"
+                           "20140211193904.GX24404@rzlab.ucr.edu\">the thread</a>",
+                    {},
+                    {"20140211193904.GX24404@rzlab.ucr.edu (in-url)"}},
+        ReadingCase{"AGitRemote",
+                    Body + "<p>git clone git@github.com:owner/repo.git",
+                    Body + "<p>git clone git@github.com:owner/repo.git",
+                    {},
+                    {"git@github.com (remote)"}},
+        ReadingCase{"ABraceExpansion",
+                    Body + "<p>debian-devel-{french,italian}@lists.debian.org",
+                    Body + "<p>debian-devel-{french,italian}@lists.debian.org",
+                    {},
+                    {"debian-devel-{french,italian}@lists.debian.org (pattern)"}},
+        ReadingCase{"AnExpansionInCode",
+                    Body + "<pre>{$value}fail}@hitch.fict.example</pre>",
+                    Body + "<pre>{$value}fail}@hitch.fict.example</pre>",
+                    {},
+                    {"{$value}fail}@hitch.fict.example (pattern)"}},
+        ReadingCase{"JapaneseRightAfterIt",
+                    Body + "<p>メール：jane@example.orgまで</p>",
+                    Body + "<p>メール：" + link(0) + "まで</p>",
+                    {"jane@example.org"}},
+        ReadingCase{"KoreanRightAfterIt",
+                    Body + "<p>문의는 jane@example.org로 보내 주세요</p>",
+                    Body + "<p>문의는 " + link(0) + "로 보내 주세요</p>",
+                    {"jane@example.org"}},
+        ReadingCase{"InternationalDomainsStayWhole",
+                    Body + "<p>info@bücher.example, jane@例子.测试。</p>",
+                    Body + "<p>" + link(0) + ", " + link(1) + "。</p>",
+                    {"info@xn--bcher-kva.example", "jane@xn--fsqu00a.xn--0zwm56d"}},
+        ReadingCase{"RunningOnIntoAHash",
+                    Body + InSentence + "jane@example.org# now</p>",
+                    Body + InSentence + "jane@example.org# now</p>",
+                    {},
+                    {"jane@example.org (runs-on)"}},
+        ReadingCase{"ARepeatedAttribute",
+                    Body + "<p title=\"x\" title=\"bob@example.org\">Hi</p>",
+                    Body + "<p title=\"x\" title=\"bob@example.org\">Hi</p>",
+                    {},
+                    {"bob@example.org (unparsed-markup)"}},
+        ReadingCase{"ASecondHref",
+                    Body +
+                        "<a href=\"mailto:ann@example.org\" href=\"mailto:carl@example.org\">A</a>",
+                    Body + "<a href=\"/quillmoor.html\"" + handler(0) +
+                        " href=\"mailto:carl@example.org\">A</a>",
+                    {"ann@example.org"},
+                    {"carl@example.org (unparsed-markup)"}},
+        ReadingCase{"AnEndTagsAttribute",
+                    Body + "<p>Hi</p title=\"dan@example.org\">",
+                    Body + "<p>Hi</p title=\"dan@example.org\">",
+                    {},
+                    {"dan@example.org (unparsed-markup)"}},
+        ReadingCase{"ADoctypesIdentifier",
+                    "<!DOCTYPE html PUBLIC \"-//x@example.org//DTD\"><p>Hi</p>",
+                    "<!DOCTYPE html PUBLIC \"-//x@example.org//DTD\"><p>Hi</p>",
+                    {},
+                    {"x@example.org (unparsed-markup)"}},
+        ReadingCase{"AfterBytesThatAreNoCharacter",
+                    Body + "<p>\xE6\x81x@example.org</p>",
+                    Body + "<p>\xE6\x81" + link(0) + "</p>",
+                    {"x@example.org"}},
+        // The parser reopens the link in the next paragraph: its href is still read once.
+        ReadingCase{"ALinkThatTheParserReopens",
+                    Body + "<p><a href=\"mailto:jane@example.org\">Jane</p><p>and more</p>",
+                    Body + "<p><a href=\"/quillmoor.html\"" + handler(0) +
+                        ">Jane</p><p>and more</p>",
+                    {"jane@example.org"}},
+        ReadingCase{"ARecipientInAToField",
+                    Body + "<a href=\"mailto:?to=hidden@example.org&amp;subject=Hi\">H</a>",
+                    Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">H</a>",
+                    {"hidden@example.org?subject=Hi"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link's header fields go with it when it is scrambled; where the page is left as it was after
+// all, their addresses stand in it and are named too.
+TEST(PageRewriterTest, HeaderFieldsOfAPageLeftWholeAreNamed)
+{
+    const PageRewrite result =
+        rewrite("<script>function unScramble(n) {}</script>"
+                "<a href=\"mailto:jane@example.org?cc=bob@example.org\">Jane</a></body>");
+    EXPECT_FALSE(result.changed);
+    std::vector<std::string> named;
+    for (const PageFinding& finding : result.findings) {
+        named.push_back(shown(finding));
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{" (unscramble-defined)",
+                                               "jane@example.org (unscramble-defined)",
+                                               "bob@example.org (unscramble-defined)"}));
+    EXPECT_EQ(result.left, 2u);
+}
+
+// Where a site keeps a domain, a mailto: link that shows its address is one place kept.
+TEST(PageRewriterTest, ALinkShowingAKeptAddressIsOnePlace)
+{
+    PageRewriter::Options options;
+    options.keptDomains = {"example.org"};
+    const PageRewrite result =
+        rewrite("<a href=\"mailto:jane@example.org\">jane@example.org</a></body>", options);
+    EXPECT_FALSE(result.changed);
+    EXPECT_EQ(result.kept, 1u);
+}
 
 // The text that a refused link shows is the place its link stands in: one address, one finding,
 // one count, as for a link that is scrambled.
@@ -567,7 +742,8 @@ TEST(PageRewriterTest, KeptDomainsStayAsTheyAre)
     EXPECT_NE(result.text.find("<p>jane@example.org, list@lists.example.org, "), std::string::npos);
     EXPECT_NE(result.text.find("<a href=\"mailto:dev@EXAMPLE.org\">dev@example.org</a>"),
               std::string::npos);
-    EXPECT_EQ(result.kept, 6u);
+    // The link and the text that shows its address are one place.
+    EXPECT_EQ(result.kept, 5u);
     EXPECT_EQ(result.left, 0u);
     EXPECT_TRUE(result.findings.empty()) << shown(result.findings.front());
 }

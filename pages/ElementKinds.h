@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include <gumbo.h>
+
+#include <optional>
+#include <string_view>
+
+namespace quillmoor::pages {
+
+// What the walk of a page needs to know of its elements and comments: where text runs on, where a
+// link may go, where an address must stay.
+
+// Elements whose text a link cannot be put into, with why an address in it stays.
+std::optional<std::string_view> rawTextReason(GumboTag tag);
+
+// Elements that text runs on through, as a browser lays them out: phrasing elements, whose text
+// reads on from the text before them.
+bool continuesRun(GumboTag tag);
+
+// Markup that only changes how text looks, which a link may take the place of where it splits an
+// address ("jane<b>@</b>example.org", "name<span>&#64;</span>example<span>&#46;</span>org").
+bool isPresentational(GumboTag tag);
+
+// Examples, which a page's scripts may rebuild (highlighters, code editors): a link there would
+// change the example or vanish with the rebuild.
+bool holdsCode(GumboTag tag);
+
+// A comment's text as it stands between its delimiters: "<!--" and "-->" (or "--!>"), or those
+// of a bogus comment ("<!", "</" or "<" before a "?", and ">"). The delimiters are no part of
+// an address, though "!" and "-" may stand in one: "<!--jane@example.org-->" holds
+// "jane@example.org".
+std::string_view commentText(std::string_view comment);
+
+// Whether a script defines a function named unScramble, as the script block does: a script that
+// only calls it, or names it in a comment, defines nothing.
+bool definesUnScramble(std::string_view script);
+
+} // namespace quillmoor::pages
