@@ -101,6 +101,9 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
     if (commandLine.json && !commandLine.check) {
         return tr("--json needs --check");
     }
+    if (commandLine.strict && !commandLine.check) {
+        return tr("--strict needs --check");
+    }
     if (commandLine.check && (commandLine.inPlace || commandLine.outputPath)) {
         return tr("--check changes nothing and writes no file; leave out --in-place and --output");
     }
@@ -298,6 +301,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             commandLine.check = true;
         } else if (*argument == "--json") {
             commandLine.json = true;
+        } else if (*argument == "--strict") {
+            commandLine.strict = true;
         } else if (*argument == "--reveal") {
             commandLine.reveal = true;
         } else if (*argument == "--help" || *argument == "-h") {

@@ -26,6 +26,8 @@ struct CommandLine
     // Page mode as an audit: name every address in plain text, change nothing; as JSON Lines.
     bool check = false;
     bool json = false;
+    // An audit that fails on runs in URLs, commands and patterns too.
+    bool strict = false;
     // Every form: a click also shows the address as the link's text.
     bool reveal = false;
     std::optional<std::string> fallback;

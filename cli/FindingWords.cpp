@@ -25,7 +25,7 @@ struct Sentence
     const char* audit;
 };
 
-constexpr std::array<Sentence, 16> Sentences = {{
+constexpr std::array<Sentence, 20> Sentences = {{
     {reason::InScript, N_("in a script, where it cannot be scrambled; left as it was"),
      N_("in a script, where it cannot be scrambled; would be left as it is")},
     {reason::InStyle, N_("in a style sheet, where it cannot be scrambled; left as it was"),
@@ -52,6 +52,21 @@ constexpr std::array<Sentence, 16> Sentences = {{
     {reason::OwnOnclick, N_("the link has an onclick handler of its own; left as it was"),
      N_("the link has an onclick handler of its own; would be left as it is")},
     {reason::Unexplained, N_("left in plain text"), N_("would be left in plain text")},
+    {reason::InUrl, N_("part of a URL, not an address to write to; left as it was"),
+     N_("part of a URL, not an address to write to; would be left as it is")},
+    {reason::Remote,
+     N_("a remote of a command (user@host:path), not an address to write to; left as it was"),
+     N_("a remote of a command (user@host:path), not an address to write to; would be left as "
+        "it is")},
+    {reason::Pattern,
+     N_("a pattern that stands for many addresses, not one to write to; left as it was"),
+     N_("a pattern that stands for many addresses, not one to write to; would be left as it "
+        "is")},
+    {reason::UnparsedMarkup,
+     N_("in markup that the HTML parser drops (a repeated attribute, an end tag's attributes, a "
+        "doctype), where it cannot be scrambled; left as it was"),
+     N_("in markup that the HTML parser drops (a repeated attribute, an end tag's attributes, a "
+        "doctype), where it cannot be scrambled; would be left as it is")},
     {reason::UnScrambleDefined,
      N_("a script here defines unScramble already; the page is left as it was"),
      N_("a script here defines unScramble already; the page would be left as it is")},
@@ -88,6 +103,13 @@ std::string FindingWords::why(const PageFinding& finding) const
                                  "left as it was"),
                               N_("holds an invisible character ({1}) that its readers do not see; "
                                  "would be left as it is")),
+                    {detail});
+    }
+    if (finding.reason == reason::RunsOn) {
+        return fill(leftWords(N_("runs on into \"{1}\" with no space, so that no reader can tell "
+                                 "the address; left as it was"),
+                              N_("runs on into \"{1}\" with no space, so that no reader can tell "
+                                 "the address; would be left as it is")),
                     {detail});
     }
     if (finding.reason == reason::SeveralRecipients) {

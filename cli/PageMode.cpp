@@ -106,6 +106,8 @@ struct Totals
     std::size_t scrambled = 0;
     std::size_t kept = 0;
     std::size_t left = 0;
+    // Runs in URLs, commands and patterns, which stay as they are.
+    std::size_t verbatim = 0;
     std::size_t unwritten = 0;
     // In an audit: addresses that stand in plain text.
     std::size_t exposed = 0;
@@ -119,6 +121,7 @@ struct Totals
         scrambled += page.scrambled;
         kept += page.kept;
         left += page.left;
+        verbatim += page.verbatim;
         unwritten += page.unwritten;
         failed = failed || page.failed;
         return *this;
@@ -153,7 +156,8 @@ std::string jsonLine(const fs::path& path, std::size_t line, std::size_t column,
 }
 
 // Each finding with its place, in the order of their places in the page: a line on standard
-// error, or in an audit as JSON where asked. Gives how many addresses it named.
+// error, or in an audit as JSON where asked. Gives how many addresses it named that stand in
+// plain text, those in URLs, commands and patterns left out.
 std::size_t describeFindings(const fs::path& path, std::string_view page,
                              const PageRewrite& rewrite, const PageModeOptions& options,
                              PageOutcome& outcome)
@@ -171,7 +175,7 @@ std::size_t describeFindings(const fs::path& path, std::string_view page,
     std::size_t addresses = 0;
     for (const PageFinding* finding : findings) {
         const Position place = positions.at(finding->offset);
-        addresses += finding->address.empty() ? 0 : 1;
+        addresses += finding->address.empty() || finding->verbatim ? 0 : 1;
         const std::string why = words.why(*finding);
         if (options.json) {
             outcome.json += jsonLine(path, place.line, place.column, *finding, why);
@@ -256,6 +260,7 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
         rewrite = PageRewriter(options.rewrite, composer).rewrite(page);
         totals.exposed = describeFindings(path, page, rewrite, options, outcome);
     }
+    totals.verbatim = rewrite.verbatim;
     if (options.check) {
         totals.kept = rewrite.kept;
         return outcome;
@@ -290,6 +295,18 @@ PageOutcome rewritePageSafely(const fs::path& path, const PageModeOptions& optio
     }
 }
 
+// Runs in URLs, commands and patterns are no addresses left: a clause of their own, where there
+// are any.
+std::string withVerbatim(const std::string& summary, const Totals& totals)
+{
+    if (totals.verbatim == 0) {
+        return summary;
+    }
+    return fill(tr("{1}; {2}"),
+                {summary, trCount(totals.verbatim, "{1} inside a URL or a command, left as it is",
+                                  "{1} inside URLs or commands, left as they are")});
+}
+
 // The summary as clauses, each a whole phrase in the plural form its count takes, joined by
 // patterns that a language may word and order as it needs.
 void reportSummary(const Totals& totals, const PageModeOptions& options)
@@ -301,8 +318,9 @@ void reportSummary(const Totals& totals, const PageModeOptions& options)
     if (options.check) {
         const std::string exposed = trCount(totals.exposed, "{1} address stands in plain text",
                                             "{1} addresses stand in plain text");
-        reportLine(keeps ? fill(tr("{1}; {2}, and {3}"), {pagesRead, exposed, kept})
-                         : fill(tr("{1}; {2}"), {pagesRead, exposed}));
+        reportLine(withVerbatim(keeps ? fill(tr("{1}; {2}, and {3}"), {pagesRead, exposed, kept})
+                                      : fill(tr("{1}; {2}"), {pagesRead, exposed}),
+                                totals));
         return;
     }
     std::string pages =
@@ -319,7 +337,7 @@ void reportSummary(const Totals& totals, const PageModeOptions& options)
     addresses =
         fill(tr("{1}, {2}"),
              {addresses, trCount(totals.left, "{1} left in plain text", "{1} left in plain text")});
-    reportLine(fill(tr("{1}; {2}"), {pages, addresses}));
+    reportLine(withVerbatim(fill(tr("{1}; {2}"), {pages, addresses}), totals));
 }
 
 } // namespace
@@ -354,7 +372,8 @@ int runPageMode(const PageModeOptions& options)
         });
     reportSummary(totals, options);
     const bool failed = totals.failed || totals.unwritten > 0;
-    const bool exposed = options.check ? totals.exposed > 0 : totals.left > 0;
+    const bool exposed = (options.check ? totals.exposed > 0 : totals.left > 0) ||
+                         (options.strict && totals.verbatim > 0);
     return failed || exposed ? ExitSomethingLeftOrFailed : ExitNothingLeft;
 }
 

@@ -24,6 +24,8 @@ struct PageModeOptions
     // standard output where json is set.
     bool check = false;
     bool json = false;
+    // The audit fails on what stays as written in URLs, commands and patterns too.
+    bool strict = false;
     Reveal reveal = Reveal::No;
     // Each changed file is replaced where it is; an unchanged one is not touched.
     bool inPlace = false;

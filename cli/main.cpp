@@ -56,7 +56,7 @@ constexpr const char* HelpParagraphs[] = {
        "  or:  quillmoor-cli --pages [FORM...] [--keep-domain DOMAIN]... [-j N]\n"
        "                     [--in-place | -o FILE] PATH...\n"
        "  or:  quillmoor-cli --pages [FORM...] [-o FILE] -\n"
-       "  or:  quillmoor-cli --pages --check [--json] [--rules=RULES]\n"
+       "  or:  quillmoor-cli --pages --check [--strict] [--json] [--rules=RULES]\n"
        "                     [--keep-domain DOMAIN]... [-j N] PATH...\n"
        "  or:  quillmoor-cli --write-decoder FILE\n"
        "  or:  quillmoor-cli --help | --version\n"
@@ -77,7 +77,9 @@ constexpr const char* HelpParagraphs[] = {
        "checked by the standards' rules. What cannot be scrambled is named as\n"
        "FILE:LINE:COLUMN with why (refused, in a comment or an attribute, in code,\n"
        "inside another link, split by markup), and the rest of each page is kept\n"
-       "byte for byte.\n"
+       "byte for byte. What reads as an address inside a URL, a command\n"
+       "(user@host:path) or a pattern ({a,b}@example.org) is no address to write to:\n"
+       "it keeps every byte, is named, and fails only --check --strict.\n"
        "A PATH of - reads one page from standard input, for pipelines.\n"),
     N_("      --false-addresses  add a comment of 26 false addresses for harvesters\n"
        "  -o, --output=FILE      write the text to FILE, replacing it only when every\n"
@@ -112,6 +114,8 @@ constexpr const char* HelpParagraphs[] = {
        "                         subdomains as they are, unreported (repeatable)\n"
        "      --check            with --pages: change nothing, name every address in\n"
        "                         plain text with why; exit 1 if there is any\n"
+       "      --strict           with --check: fail on addresses inside URLs, commands\n"
+       "                         and patterns too, which are named but left as they are\n"
        "      --json             with --check: the findings as JSON Lines on standard\n"
        "                         output (file, line, column, address, action, reason,\n"
        "                         why; address null for a page as a whole)\n"
@@ -135,6 +139,7 @@ constexpr const char* HelpParagraphs[] = {
        "  quillmoor-cli --pages --in-place -j 4 public/\n"
        "  generate-page | quillmoor-cli --pages - > page.html\n"
        "  quillmoor-cli --pages --check --json public/ > findings.jsonl\n"
+       "  quillmoor-cli --pages --check --strict public/\n"
        "  quillmoor-cli --reveal jane@example.org\n"),
     N_("Exit status: 0 if every address was accepted (with --pages: if no address is\n"
        "left in plain text in any page; with --check: if none stands in plain text),\n"
@@ -322,6 +327,7 @@ int scramblePages(const CommandLine& commandLine)
     options.rewrite.nameScrambled = commandLine.check;
     options.check = commandLine.check;
     options.json = commandLine.json;
+    options.strict = commandLine.strict;
     options.reveal = form.reveal;
     // As many pages at once as there are processors to rewrite them.
     options.jobs = commandLine.jobs

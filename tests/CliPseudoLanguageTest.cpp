@@ -167,7 +167,9 @@ constexpr std::string_view EveryReason =
     "<p>split<a href=\"/at\">@example.org</a> <a href=\"/contact\">inside@example.org</a>\n"
     "<a href=\"mailto:one@example.com,two@example.com\">us</a>\n"
     "<a href=\"mailto:own@example.org\" onclick=\"f()\">own</a> zw&#8203;@example.org\n"
-    "a/b@example.net <a href=\"mailto:link@example.org\">link</a> text@example.org</p>\n";
+    "a/b@example.net <a href=\"mailto:link@example.org\">link</a> text@example.org</p>\n"
+    "<p title=x title=\"dropped@example.org\">git clone git@example.com:o/r.git\n"
+    "{a,b}@example.org runs@example.org# now</p>\n";
 
 // The tool with the pseudo-language's catalogue beside it, as an installation has them, and the
 // files it is run on.

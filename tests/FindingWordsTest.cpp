@@ -107,6 +107,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "a mailto: link with 3 recipients; would be left as it is", "", 3},
         WordsCase{"Unexplained", reason::Unexplained, false, "left in plain text"},
         WordsCase{"UnexplainedInAnAudit", reason::Unexplained, true, "would be left in plain text"},
+        WordsCase{"InAUrl", reason::InUrl, false,
+                  "part of a URL, not an address to write to; left as it was"},
+        WordsCase{"ARemoteInAnAudit", reason::Remote, true,
+                  "a remote of a command (user@host:path), not an address to write to; would be "
+                  "left as it is"},
+        WordsCase{"APattern", reason::Pattern, false,
+                  "a pattern that stands for many addresses, not one to write to; left as it was"},
+        WordsCase{"RunsOn", reason::RunsOn, false,
+                  "runs on into \"#\" with no space, so that no reader can tell the address; left "
+                  "as it was",
+                  "#"},
+        WordsCase{"UnparsedMarkupInAnAudit", reason::UnparsedMarkup, true,
+                  "in markup that the HTML parser drops (a repeated attribute, an end tag's "
+                  "attributes, a doctype), where it cannot be scrambled; would be left as it is"},
         WordsCase{"UnScrambleDefined", reason::UnScrambleDefined, false,
                   "a script here defines unScramble already; the page is left as it was"},
         WordsCase{"UnScrambleDefinedInAnAudit", reason::UnScrambleDefined, true,
