@@ -229,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"CheckWithoutPages", {"--check", "a@example.com"}, "--check needs --pages"},
         UsageErrorCase{
             "JsonWithoutCheck", {"--pages", "--json", "page.html"}, "--json needs --check"},
+        UsageErrorCase{
+            "StrictWithoutCheck", {"--pages", "--strict", "page.html"}, "--strict needs --check"},
         UsageErrorCase{"CheckInPlace",
                        {"--pages", "--check", "--in-place", "public"},
                        "--check changes nothing and writes no file; leave out --in-place and "
@@ -958,6 +960,39 @@ TEST_F(CliPageModeTest, CheckAndRewriteCountEachAddressOnce)
     const ProcessResult rewrite = runCli({"--pages", "--in-place", site.string()});
     EXPECT_NE(rewrite.standardError.find("2 addresses scrambled, 2 left in plain text"),
               std::string::npos)
+        << rewrite.standardError;
+}
+
+// What reads as an address inside a URL or a command is named and counted apart: it fails no
+// audit, and no rewrite, unless the audit is strict.
+TEST_F(CliPageModeTest, AddressesInUrlsAndCommandsFailOnlyAStrictAudit)
+{
+    const auto site = directory / "archive";
+    std::filesystem::create_directories(site);
+    writeFile(site / "index.html",
+              "<p>See https://lists.example.org/msgid/20140211.GX24404@rzlab.example.edu or run "
+              "git clone git@example.com:owner/repo.git</p>");
+    const std::string summary = "quillmoor-cli: 1 page read; 0 addresses stand in plain text; 2 "
+                                "inside URLs or commands, left as they are\n";
+
+    const ProcessResult check = runCli({"--pages", "--check", "--json", site.string()});
+    EXPECT_EQ(check.exitStatus, 0) << check.standardError;
+    EXPECT_EQ(check.standardError, summary);
+    EXPECT_NE(check.standardOutput.find("\"address\":\"20140211.GX24404@rzlab.example.edu\","
+                                        "\"action\":\"leave\",\"reason\":\"in-url\""),
+              std::string::npos)
+        << check.standardOutput;
+    EXPECT_NE(check.standardOutput.find("\"reason\":\"remote\""), std::string::npos);
+
+    const ProcessResult strict = runCli({"--pages", "--check", "--strict", site.string()});
+    EXPECT_EQ(strict.exitStatus, 1);
+    EXPECT_TRUE(strict.standardError.ends_with(summary)) << strict.standardError;
+
+    const ProcessResult rewrite = runCli({"--pages", "--in-place", site.string()});
+    EXPECT_EQ(rewrite.exitStatus, 0) << rewrite.standardError;
+    EXPECT_TRUE(rewrite.standardError.ends_with(
+        "quillmoor-cli: 1 page read, 0 changed; 0 addresses scrambled, 0 left in plain text; 2 "
+        "inside URLs or commands, left as they are\n"))
         << rewrite.standardError;
 }
 
