@@ -46,6 +46,10 @@ GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsv
 # apache2-bin is Apache without its service, which the tests start on a loopback port themselves.
 TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo jekyll mkdocs
     python3-sphinx apache2-bin pre-commit)
+# Real generated pages for the page mode's tests (tests/browser/support/docPages.mjs): DocBook in
+# English, Japanese and Chinese, SQLite's pages, Asciidoctor, kramdown, libxslt's and Texinfo.
+REAL_PAGES_PACKAGES=(sqlite3-doc maint-guide maint-guide-ja maint-guide-zh-cn debian-reference-ja
+    lintian ruby-kramdown libxslt1-dev libtasn1-doc)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev time apache2-bin apache2-utils)

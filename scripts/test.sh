@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 set -e
-ensure_packages "${BUILD_PACKAGES[@]}" "${GUI_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+ensure_packages "${BUILD_PACKAGES[@]}" "${GUI_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${REAL_PAGES_PACKAGES[@]}" \
     "${FUZZ_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 ensure_node
 npm ci --prefix tests/browser --no-audit --no-fund

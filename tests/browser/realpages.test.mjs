@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Fenwright
 
-// The page mode on pages that real documentation generators wrote (docutils, DocBook, Texinfo,
-// Doxygen, gtk-doc and others, as Debian's packages install them under /usr/share/doc, and
-// libxslt's ISO-8859-1 pages in real-pages/): the tool rewrites a copy of them in place, and
-// Chromium checks every changed page. Each link the tool made opens an address that the page
-// showed before; the rendered text, harvested, shows no address that the tool did not name; a
-// page it did not change keeps every byte; a second run changes nothing.
+// The page mode on pages that real documentation generators wrote (DocBook in English, Japanese
+// and Chinese, SQLite's pages with URLs in running text, Asciidoctor, kramdown, Texinfo, gtk-doc,
+// from a named selection of Debian's packages: support/docPages.mjs, and libxslt's ISO-8859-1
+// pages in real-pages/): the tool rewrites a copy of them in place, and Chromium checks every
+// changed page. Each link the tool made opens an address that the page showed before; neither
+// the rendered text nor the bytes of any page, harvested, show an address that the tool did not
+// name; a page it did not change keeps every byte; a second run changes nothing.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
@@ -15,31 +16,18 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { startBrowsing } from './support/browser.mjs';
+import { copyDocPages, docRoot } from './support/docPages.mjs';
 import { Harvesters } from './support/harvesters.mjs';
 import { readMailto } from './support/mailto.mjs';
 import { startSiteServer } from './support/pageServer.mjs';
 
 const cliPath = process.env.QUILLMOOR_CLI;
-const DocRoot = '/usr/share/doc';
 
 const work = mkdtempSync(join(tmpdir(), 'quillmoor-real-'));
 const original = join(work, 'original');
 const site = join(work, 'site');
 
-function hasPages(folder) {
-  try {
-    return readdirSync(folder, { recursive: true }).some((name) => name.endsWith('.html'));
-  } catch {
-    return false;
-  }
-}
-
-for (const name of readdirSync(DocRoot)) {
-  const folder = join(DocRoot, name);
-  if (statSync(folder).isDirectory() && hasPages(folder)) {
-    cpSync(folder, join(original, 'doc', name), { recursive: true, dereference: true });
-  }
-}
+copyDocPages(docRoot(), join(original, 'doc'), (line) => console.log(`real pages: ${line}`));
 cpSync('real-pages', join(original, 'fixtures'), { recursive: true });
 cpSync(original, site, { recursive: true });
 
@@ -54,7 +42,7 @@ const afterFirstRun = new Map(pages.map((page) => [page, readFileSync(join(site,
 const secondRun = rewrite();
 
 // FILE:LINE:COLUMN: ADDRESS: why, for each thing named; the address's page is FILE.
-const Finding = /^quillmoor-cli: (.+?):\d+:\d+: (.+?): (refused|in |inside |split |shown |a mailto|the link|left in plain|a script here|not an HTML|the page's)/;
+const Finding = /^quillmoor-cli: (.+?):\d+:\d+: (.+?): (refused|in |inside |split |shown |a mailto|the link|left in plain|a script here|not an HTML|the page's|part of a URL|a remote|a pattern|runs on)/;
 const named = new Map();
 for (const line of firstRun.stderr.split('\n')) {
   const match = Finding.exec(line);
@@ -88,6 +76,9 @@ after(async () => {
 });
 
 const lower = (addresses) => addresses.map((address) => address.toLowerCase());
+// A harvester's run is named where the tool named it or the run it stands in: a pattern
+// ("debian-devel-{french,spanish}@lists.debian.org") holds "spanish}@lists.debian.org".
+const namedIn = (reported, address) => [...reported].some((name) => name.endsWith(address));
 // What a harvester collects that could receive mail: a pattern matcher also takes XPath such as
 // "key/@match", which no mail program could send to.
 const mailable = (addresses) => addresses.filter((address) => /^[^@\s/]+@[^@\s/]+\.[^@\s./]+$/.test(address));
@@ -106,7 +97,7 @@ async function shownAddresses(origin, page) {
 }
 
 test('the site holds real generators\' pages, and the tool rewrites some of them', () => {
-  assert.ok(pages.length >= 20, `only ${pages.length} pages under ${DocRoot}`);
+  assert.ok(pages.length >= 20, `only ${pages.length} pages under ${docRoot()}`);
   assert.ok(existsSync(join(site, 'fixtures/libxslt/python.html')));
   assert.ok(changed.length >= 2, firstRun.stderr);
   assert.ok([0, 1].includes(firstRun.status), firstRun.stderr);
@@ -144,8 +135,13 @@ test('the rendered text of every changed page shows no address that the tool did
     await tab.visit(siteServer.origin + encodeURI(page));
     const text = await tab.page.evaluate(() => (document.body ? document.body.innerText : ''));
     const reported = named.get(page) ?? new Set();
+    // A harvester that reads "name at domain" in prose ("preserved at www.mail-archive.com")
+    // finds what the page never wrote with an at sign; what the tool reads is what it wrote.
+    const written = (address) => text.toLowerCase().includes(address);
     for (const [harvester, harvest] of Object.entries(Harvesters)) {
-      const unnamed = lower(mailable(harvest(text))).filter((address) => !reported.has(address));
+      const unnamed = lower(mailable(harvest(text)))
+        .filter(written)
+        .filter((address) => !namedIn(reported, address));
       assert.deepEqual(unnamed, [], `${harvester} on ${page}`);
     }
   }
@@ -154,5 +150,31 @@ test('the rendered text of every changed page shows no address that the tool did
 test('a page the tool did not change keeps every byte', () => {
   for (const page of pages.filter((page) => !changed.includes(page))) {
     assert.ok(readFileSync(join(original, page)).equals(readFileSync(join(site, page))), page);
+  }
+});
+
+// The bytes of a page as a pattern-matching harvester reads them, the script block the tool
+// wrote left out: every address there was scrambled or named.
+const withoutOwnBlock = (text) =>
+  text.replace(/\r\n<!-- The javascript that will unscramble your email: -->[\s\S]*?<\/script>\r\n(?:<script>[\s\S]*?<\/script>\r\n)?/, '');
+
+test('the bytes of every page, harvested, hold no address that the tool did not name', () => {
+  for (const page of pages) {
+    const bytes = withoutOwnBlock(readFileSync(join(site, page), 'latin1'));
+    const reported = named.get(page) ?? new Set();
+    const unnamed = lower(mailable(Harvesters['get-emails'](bytes))).filter((address) => !namedIn(reported, address));
+    assert.deepEqual(unnamed, [], page);
+  }
+});
+
+test('in Japanese and Chinese pages the words around an address stay when it becomes a link', () => {
+  const asian = changed.filter((page) => /\.(ja|zh-cn)\.html$/.test(page));
+  assert.ok(asian.length >= 2, `changed: ${changed.join(' ')}`);
+  // The links and the block are ASCII: every other character of the page stands as it stood.
+  const beyondAscii = (html) => html.replace(/[\x00-\x7F]+/g, '');
+  for (const page of asian) {
+    const before = readFileSync(join(original, page), 'utf8');
+    const after = withoutOwnBlock(readFileSync(join(site, page), 'utf8'));
+    assert.equal(beyondAscii(after), beyondAscii(before), page);
   }
 });
