@@ -124,22 +124,11 @@ std::optional<std::size_t> readOffset(const std::vector<CopiedBytes>& copied, st
 // (markup the parser drops from its tree: a repeated attribute, a second href, an end tag's
 // attributes, a doctype), is named and counted as left: nothing stays in the page unnamed.
 void nameWhatWasNotRead(PageRewrite& rewrite, const std::vector<CopiedBytes>& copied,
-                        std::vector<std::pair<std::size_t, std::size_t>> accounted)
+                        std::vector<std::size_t> accounted)
 {
     std::sort(accounted.begin(), accounted.end());
-    // The end of the furthest-reaching range so far, for ranges that hold others.
-    std::vector<std::size_t> reach(accounted.size());
-    for (std::size_t k = 0; k < accounted.size(); ++k) {
-        reach[k] = std::max(accounted[k].second, k > 0 ? reach[k - 1] : 0);
-    }
-    const auto wasRead = [&](std::size_t offset) {
-        const auto after =
-            std::upper_bound(accounted.begin(), accounted.end(), offset,
-                             [](std::size_t at, const std::pair<std::size_t, std::size_t>& range) {
-                                 return at < range.first;
-                             });
-        return after != accounted.begin() &&
-               offset < reach[static_cast<std::size_t>(after - accounted.begin()) - 1];
+    const auto wasRead = [&](std::size_t sign) {
+        return std::binary_search(accounted.begin(), accounted.end(), sign);
     };
     for (const HarvestedAddress& harvested : harvestedAddresses(rewrite.text)) {
         const auto sign = readOffset(copied, harvested.sign);
@@ -235,9 +224,8 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
     for (PageFinding& finding : walk.findings) {
         finding.offset = inPage(finding.offset);
     }
-    for (auto& [begin, end] : walk.accounted) {
-        begin = inPage(begin);
-        end = inPage(end);
+    for (std::size_t& sign : walk.accounted) {
+        sign = inPage(sign);
     }
     rewrite.findings = std::move(walk.findings);
     const std::vector<CopiedBytes> wholePage = {{0, page.size(), 0}};

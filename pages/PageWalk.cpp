@@ -119,7 +119,7 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
         if (isFalseAddressesComment(node)) {
             hasFalseAddresses = true;
             const std::string_view raw = rawOf(node->v.text.original_text);
-            account(offsetOf(raw.data()), offsetOf(raw.data()) + raw.size());
+            accountRaw(raw);
         } else {
             const std::string_view text = commentText(rawOf(node->v.text.original_text));
             leaveAllIn(node->v.text.text, text, offsetOf(text.data()), because(reason::InComment),
@@ -230,7 +230,7 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
                           WalkContext& children)
 {
     const std::size_t hrefOffset = offsetOf(href.original_value.data);
-    account(hrefOffset, hrefOffset + href.original_value.length);
+    accountRaw(rawOf(href.original_value));
     MailtoUrl url = readMailtoUrl(href.value);
     std::vector<std::string>& recipients = url.recipients;
     std::vector<std::string> exposed = recipients;
@@ -370,7 +370,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     const std::size_t begin = run.pageOffset[span.offset];
     const std::size_t end = run.pageEnd(span.offset + span.length);
     const WalkContext& context = m_runPieces[firstPiece].context;
-    account(begin, end);
+    accountSigns(run.text, span, [&](std::size_t i) { return run.pageOffset[i]; });
 
     const auto opensIt = [&](const std::string& linked) {
         return equalIgnoringCase(address, linked);
@@ -498,7 +498,8 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
     for (const AddressSpan& span : findAddresses(decoded.text, reading)) {
         const std::string address = addressAt(decoded.text, span);
         const std::size_t begin = offset + decoded.sourceBegin(span.offset);
-        account(begin, offset + decoded.sourceEnd(span.offset + span.length));
+        accountSigns(decoded.text, span,
+                     [&](std::size_t i) { return offset + decoded.sourceBegin(i); });
         if (keep(ledger, address)) {
             continue;
         }
@@ -527,9 +528,9 @@ void PageWalk::leaveAsWritten(AddressLedger& ledger, std::size_t offset, const s
     ++verbatim;
 }
 
-void PageWalk::account(std::size_t begin, std::size_t end)
+void PageWalk::accountRaw(std::string_view raw)
 {
-    accounted.emplace_back(begin, end);
+    accountSigns(raw, {0, raw.size()}, [&](std::size_t i) { return offsetOf(raw.data()) + i; });
 }
 
 void PageWalk::scrambledAt(std::size_t offset, const std::string& address, std::string_view reason)

@@ -83,9 +83,9 @@ public:
     // Runs that read as addresses but are no mailbox (in a URL, a remote, a pattern): they keep
     // every byte, named but not counted as left.
     std::size_t verbatim = 0;
-    // Where in the page the walk read an address, whatever became of it (its start to its end):
-    // what a harvester finds elsewhere was never read, and is named for that.
-    std::vector<std::pair<std::size_t, std::size_t>> accounted;
+    // Where in the page the at signs of the addresses the walk read stand, whatever became of
+    // them: what a harvester finds at another was never read, and is named for that.
+    std::vector<std::size_t> accounted;
     // The addresses in the header fields of the links it scrambles, which go with the link: named
     // only where the page is left as it was after all.
     std::vector<std::pair<std::size_t, std::string>> carried;
@@ -164,7 +164,18 @@ private:
                const Left& left);
     void leaveAsWritten(AddressLedger& ledger, std::size_t offset, const std::string& address,
                         std::string_view reason);
-    void account(std::size_t begin, std::size_t end);
+    // Where the at signs ("@", "%40") of a span of text stand in the page.
+    template <typename PageOffset>
+    void accountSigns(std::string_view text, const AddressSpan& span, PageOffset pageOffset)
+    {
+        for (std::size_t i = span.offset; i < span.offset + span.length; ++i) {
+            if (text[i] == '@' || text.substr(i, 3) == "%40") {
+                accounted.push_back(pageOffset(i));
+            }
+        }
+    }
+    // Every at sign of bytes of the page that the walk reads whole (a mailto: link's href).
+    void accountRaw(std::string_view raw);
     void scrambledAt(std::size_t offset, const std::string& address, std::string_view reason);
     void name(std::size_t offset, const std::string& address, const Left& why, bool scrambled);
     bool keep(AddressLedger& ledger, const std::string& address);
