@@ -166,4 +166,59 @@ BENCHMARK(BM_ReportsBesideScrambling)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A page of count elements around one address: nested each in the one before, or side by side.
+std::string elementsAround(std::size_t count, bool nested)
+{
+    std::string page;
+    page.reserve(count * 12 + 32);
+    for (std::size_t number = 0; number < count; ++number) {
+        page += nested ? "<div>" : "<div></div>";
+    }
+    page += "jane@example.org";
+    if (nested) {
+        page.append(count * 6, ' ');
+    }
+    return page;
+}
+
+// A page nested as deeply as count elements costs no more than a flat page of the same size:
+// the tool on both, in the same run. The deep page is named and left as it was.
+void BM_NestedBesideFlat(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const fs::path directory =
+        quillmoor::bench::workDirectory() / ("nested" + std::to_string(count));
+    fs::create_directories(directory);
+    const fs::path nested = directory / "nested.html";
+    const fs::path flat = directory / "flat.html";
+    std::ofstream(nested, std::ios::binary) << elementsAround(count, true);
+    std::ofstream(flat, std::ios::binary) << elementsAround(count, false);
+
+    double nestedSeconds = 0;
+    double flatSeconds = 0;
+    for (auto _ : state) {
+        const auto deep =
+            quillmoor::bench::cpuSecondsOf({QUILLMOOR_CLI_PATH, "--pages", nested.string()},
+                                           "/dev/null", "/dev/null", ExitSomethingLeft);
+        const auto wide = quillmoor::bench::cpuSecondsOf(
+            {QUILLMOOR_CLI_PATH, "--pages", flat.string()}, "/dev/null", "/dev/null");
+        if (!deep || !wide) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        state.SetIterationTime(*deep);
+        nestedSeconds += *deep;
+        flatSeconds += *wide;
+    }
+    state.counters["MB"] = static_cast<double>(fs::file_size(nested)) / 1e6;
+    fs::remove_all(directory);
+    state.counters["x_flat_time"] = nestedSeconds / flatSeconds;
+}
+BENCHMARK(BM_NestedBesideFlat)
+    ->Name("quillmoor-cli--pages/nested-elements")
+    ->Arg(30'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

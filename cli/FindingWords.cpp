@@ -112,6 +112,14 @@ std::string FindingWords::why(const PageFinding& finding) const
                                  "the address; would be left as it is")),
                     {detail});
     }
+    if (finding.reason == reason::TooDeep) {
+        return fill(
+            leftWords(N_("in a page that nests its elements more than {1} deep, deeper than "
+                         "it can be read in good time; the page is left as it was"),
+                      N_("in a page that nests its elements more than {1} deep, deeper than "
+                         "it can be read in good time; the page would be left as it is")),
+            {detail});
+    }
     if (finding.reason == reason::SeveralRecipients) {
         return m_audit ? trCount(finding.count,
                                  "a mailto: link with {1} recipient; would be left as it is",

@@ -6,6 +6,7 @@
 #include "HarvestedAddresses.h"
 #include "HtmlDocument.h"
 #include "HtmlText.h"
+#include "NestingDepth.h"
 #include "PageScan.h"
 #include "PageWalk.h"
 #include "ScriptBlock.h"
@@ -124,7 +125,8 @@ std::optional<std::size_t> readOffset(const std::vector<CopiedBytes>& copied, st
 // (markup the parser drops from its tree: a repeated attribute, a second href, an end tag's
 // attributes, a doctype), is named and counted as left: nothing stays in the page unnamed.
 void nameWhatWasNotRead(PageRewrite& rewrite, const std::vector<CopiedBytes>& copied,
-                        std::vector<std::size_t> accounted)
+                        std::vector<std::size_t> accounted,
+                        std::string_view why = reason::UnparsedMarkup)
 {
     std::sort(accounted.begin(), accounted.end());
     const auto wasRead = [&](std::size_t sign) {
@@ -138,7 +140,7 @@ void nameWhatWasNotRead(PageRewrite& rewrite, const std::vector<CopiedBytes>& co
         PageFinding& finding = rewrite.findings.emplace_back();
         finding.offset = readOffset(copied, harvested.offset).value_or(*sign);
         finding.address = rewrite.text.substr(harvested.offset, harvested.length);
-        finding.reason = reason::UnparsedMarkup;
+        finding.reason = why;
         ++rewrite.left;
     }
 }
@@ -167,6 +169,18 @@ void leaveWhole(std::vector<PageFinding>& findings, const PageFinding& page)
     findings.insert(findings.begin(), page);
 }
 
+// A page nested too deeply to parse in good time: left as it was, with what a harvester finds in
+// it named.
+PageRewrite leftTooDeep(std::string_view page)
+{
+    PageRewrite rewrite;
+    rewrite.text = page;
+    rewrite.findings.push_back(
+        aboutThePage(0, reason::TooDeep, std::to_string(PageRewriter::MaxDepth)));
+    nameWhatWasNotRead(rewrite, {{0, page.size(), 0}}, {}, reason::TooDeep);
+    return rewrite;
+}
+
 } // namespace
 
 PageRewriter::PageRewriter(Options options, SnippetComposer& composer)
@@ -187,7 +201,16 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         rewrite.findings.push_back(aboutThePage(0, reason::NotHtml, *what));
         return rewrite;
     }
+    // The page's markup alone may show it too deep for a parse; elements that it leaves open for
+    // the parser to close make it look deeper than it is, so only four times the depth allowed
+    // ends the rewrite before the parse, and the tree's own depth decides after it.
+    if (markupNesting(page, 4 * MaxDepth) > 4 * MaxDepth) {
+        return leftTooDeep(page);
+    }
     const HtmlDocument tree(page);
+    if (treeDepth(tree.root(), MaxDepth) > MaxDepth) {
+        return leftTooDeep(page);
+    }
     const PageEncoding encoding = page.starts_with(Utf8ByteOrderMark)
                                       ? PageEncoding::Utf8
                                       : encodingForLabel(declaredCharset(tree.root()).value_or(""));

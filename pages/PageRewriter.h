@@ -44,6 +44,7 @@ inline constexpr std::string_view Remote = "remote";
 inline constexpr std::string_view Pattern = "pattern";
 inline constexpr std::string_view RunsOn = "runs-on";
 inline constexpr std::string_view UnparsedMarkup = "unparsed-markup";
+inline constexpr std::string_view TooDeep = "too-deep";
 inline constexpr std::string_view UnScrambleDefined = "unscramble-defined";
 inline constexpr std::string_view UnsupportedEncoding = "unsupported-encoding";
 inline constexpr std::string_view NotHtml = "not-html";
@@ -124,6 +125,10 @@ public:
     };
 
     PageRewriter(Options options, SnippetComposer& composer);
+
+    // Deeper than this a page's elements do not nest: a page that does is left as it was, and
+    // what a harvester finds in it is named, so that no page costs more than a few seconds.
+    static constexpr std::size_t MaxDepth = 2000;
 
     PageRewrite rewrite(std::string_view page) const;
 

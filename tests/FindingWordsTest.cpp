@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"UnparsedMarkupInAnAudit", reason::UnparsedMarkup, true,
                   "in markup that the HTML parser drops (a repeated attribute, an end tag's "
                   "attributes, a doctype), where it cannot be scrambled; would be left as it is"},
+        WordsCase{"TooDeepInAnAudit", reason::TooDeep, true,
+                  "in a page that nests its elements more than 2000 deep, deeper than it can be "
+                  "read in good time; the page would be left as it is",
+                  "2000"},
         WordsCase{"UnScrambleDefined", reason::UnScrambleDefined, false,
                   "a script here defines unScramble already; the page is left as it was"},
         WordsCase{"UnScrambleDefinedInAnAudit", reason::UnScrambleDefined, true,

@@ -542,6 +542,70 @@ TEST(PageRewriterTest, HeaderFieldsOfAPageLeftWholeAreNamed)
     EXPECT_EQ(result.left, 2u);
 }
 
+struct NestingCase
+{
+    const char* name;
+    std::string page;
+    bool leftWhole;
+};
+
+std::ostream& operator<<(std::ostream& out, const NestingCase& row)
+{
+    return out << row.name;
+}
+
+class PageRewriterNestingTest : public ::testing::TestWithParam<NestingCase>
+{
+};
+
+std::string repeated(std::string_view text, std::size_t times)
+{
+    std::string result;
+    result.reserve(text.size() * times);
+    for (std::size_t k = 0; k < times; ++k) {
+        result += text;
+    }
+    return result;
+}
+
+// A page nested deeper than a parser reads in good time is left as it was, its addresses named
+// for that; one nested as deep as pages are, or one that leaves elements open for the parser to
+// close, is rewritten.
+TEST_P(PageRewriterNestingTest, ADeepPageIsNamedAndLeftWhole)
+{
+    const PageRewrite result = rewrite(GetParam().page);
+    if (!GetParam().leftWhole) {
+        EXPECT_TRUE(result.changed);
+        EXPECT_EQ(scriptAddresses(result.text), std::vector<std::string>{"jane@example.org"});
+        return;
+    }
+    EXPECT_FALSE(result.changed);
+    EXPECT_EQ(result.text, GetParam().page);
+    std::vector<std::string> named;
+    for (const PageFinding& finding : result.findings) {
+        named.push_back(shown(finding));
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{" (too-deep)", "jane@example.org (too-deep)"}));
+    EXPECT_EQ(result.findings.front().detail, "2000");
+    EXPECT_EQ(result.left, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, PageRewriterNestingTest,
+    ::testing::Values(NestingCase{"AMillionNestedElements",
+                                  repeated("<div>", 1'000'000) + "jane@example.org", true},
+                      NestingCase{"DeeperThanTheMarkupShowsAtAGlance",
+                                  repeated("<span>", 3'000) + "jane@example.org", true},
+                      NestingCase{"AsDeepAsAllowed",
+                                  repeated("<div>", 1'500) + "jane@example.org" +
+                                      repeated("</div>", 1'500),
+                                  false},
+                      NestingCase{"ElementsLeftOpenForTheParserToClose",
+                                  "<table>" + repeated("<tr><td><font>x</td>", 10'000) +
+                                      "</table><p>jane@example.org",
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Where a site keeps a domain, a mailto: link that shows its address is one place kept.
 TEST(PageRewriterTest, ALinkShowingAKeptAddressIsOnePlace)
 {
