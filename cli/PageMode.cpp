@@ -256,9 +256,19 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
     // be the page as it was.
     PageRewrite rewrite;
     if (pages::mayHoldAnAddress(page)) {
-        SnippetComposer composer(Markup::Html5, options.reveal);
-        rewrite = PageRewriter(options.rewrite, composer).rewrite(page);
-        totals.exposed = describeFindings(path, page, rewrite, options, outcome);
+        try {
+            SnippetComposer composer(Markup::Html5, options.reveal);
+            rewrite = PageRewriter(options.rewrite, composer).rewrite(page);
+            totals.exposed = describeFindings(path, page, rewrite, options, outcome);
+        } catch (const std::exception& failure) {
+            // The page goes on as it came, so that a filter never answers with nothing or with
+            // half a page.
+            rewrite = PageRewrite{};
+            outcome.report +=
+                diagnosticLine(fill(tr("cannot rewrite {1}: {2}"),
+                                    {shownName(path), escapeForTerminal(failure.what())}));
+            totals.failed = true;
+        }
     }
     totals.verbatim = rewrite.verbatim;
     if (options.check) {

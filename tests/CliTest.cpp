@@ -996,6 +996,51 @@ TEST_F(CliPageModeTest, AddressesInUrlsAndCommandsFailOnlyAStrictAudit)
         << rewrite.standardError;
 }
 
+// A filter answers with a page whatever becomes of the rewrite: the page as it came, with why on
+// standard error and exit status 1, where it could not be rewritten.
+TEST(CliFilterTest, AnswersWithThePageWhenItCannotBeRewritten)
+{
+    std::string deep;
+    for (int k = 0; k < 30'000; ++k) {
+        deep += "<div>";
+    }
+    deep += "jane@example.org";
+    const ProcessResult result = runCli({"--pages", "-"}, deep);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardOutput, deep);
+    EXPECT_NE(result.standardError.find("<stdin>:1:1: in a page that nests its elements more "
+                                        "than 2000 deep"),
+              std::string::npos)
+        << result.standardError;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
+TEST(CliFilterTest, AnswersWithThePageWhenMemoryIsRefused)
+{
+    if (UnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+    }
+    // 400,000 addresses, each becoming a link: the rewrite needs several times the page's
+    // memory, which the limit does not leave it.
+    std::string page = "<p>";
+    for (int k = 0; k < 400'000; ++k) {
+        page += "jane" + std::to_string(k) + "@example.org ";
+    }
+    const ProcessResult result = testing::runProcess(
+        "/bin/sh", {"-c", "ulimit -v 500000 && exec \"$0\" --pages -", QUILLMOOR_CLI_PATH}, page);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardOutput.size(), page.size());
+    EXPECT_TRUE(result.standardOutput == page);
+    EXPECT_NE(result.standardError.find("cannot rewrite <stdin>: std::bad_alloc"),
+              std::string::npos)
+        << result.standardError;
+}
+
 // In German the messages and the summary are German, with their plural forms; what programs read
 // (the place of a finding, the JSON, the exit status) stays as it is.
 TEST_F(CliPageModeTest, SpeaksTheUsersLanguageWhereAPersonReads)
