@@ -23,8 +23,13 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillmoor::cli {
@@ -155,6 +160,30 @@ std::string jsonLine(const fs::path& path, std::size_t line, std::size_t column,
            ",\"reason\":" + jsonString(finding.reason) + ",\"why\":" + jsonString(why) + "}\n";
 }
 
+// A folder or a page that could not be read, named with the system's reason: in an audit's JSON
+// as a finding about it as a whole.
+std::string unreadableReport(const fs::path& path, const std::string& why, std::string_view reason,
+                             const PageModeOptions& options, std::string& json)
+{
+    const std::string words = fill(tr("cannot read {1}: {2}"), {shownName(path), why});
+    if (options.json) {
+        PageFinding finding;
+        finding.reason = reason;
+        json += jsonLine(
+            path, 1, 1, finding,
+            fill("cannot read {1}: {2}", {path == StandardInput ? "<stdin>" : path.string(), why}));
+    }
+    return diagnosticLine(words);
+}
+
+void reportUnreadable(const fs::path& path, const std::string& why, std::string_view reason,
+                      const PageModeOptions& options)
+{
+    std::string json;
+    std::cerr << unreadableReport(path, why, reason, options, json);
+    std::cout << json << std::flush;
+}
+
 // Each finding with its place, in the order of their places in the page: a line on standard
 // error, or in an audit as JSON where asked. Gives how many addresses it named that stand in
 // plain text, those in URLs, commands and patterns left out.
@@ -195,8 +224,11 @@ std::size_t describeFindings(const fs::path& path, std::string_view page,
 // A page is replaced whole or not at all, keeping its mode, owner and group. A page with other
 // hard links gets a file of its own: writing into the shared file would change the other names
 // too (a snapshot made with cp -al or rsync --link-dest, say), which the site owner never asked
-// for.
-bool writePage(const fs::path& path, std::string_view text, std::string& report)
+// for. How many other names the page has outside the pages of the run is known before the work
+// starts, where it is a page of a folder: the other names in the run are rewritten too, in
+// whichever order the jobs reach them, and the report must not depend on that order.
+bool writePage(const fs::path& path, std::string_view text, std::string& report,
+               std::optional<nlink_t> linksOutside)
 {
     const std::string shownPath = escapeForTerminal(path.string());
     std::string failure;
@@ -206,10 +238,11 @@ bool writePage(const fs::path& path, std::string_view text, std::string& report)
             diagnosticLine(fill(tr("cannot write {1}, left as it was: {2}"), {shownPath, failure}));
         return false;
     }
-    if (*otherLinks > 0) {
+    const nlink_t others = linksOutside.value_or(*otherLinks);
+    if (others > 0) {
         report +=
             diagnosticLine(shownPath + ": " +
-                           trCount(*otherLinks,
+                           trCount(others,
                                    "written as a file of its own; its {1} other hard link keeps "
                                    "the page as it was",
                                    "written as a file of its own; its {1} other hard links keep "
@@ -219,14 +252,14 @@ bool writePage(const fs::path& path, std::string_view text, std::string& report)
 }
 
 bool writeOut(std::string_view text, const PageModeOptions& options, const fs::path& path,
-              bool changed, std::string& report)
+              bool changed, nlink_t linksOutside, std::string& report)
 {
     if (options.inPlace) {
         // An unchanged page is not touched, so that its time stamp stays.
-        return !changed || writePage(path, text, report);
+        return !changed || writePage(path, text, report, linksOutside);
     }
     if (options.outputPath) {
-        return writePage(*options.outputPath, text, report);
+        return writePage(*options.outputPath, text, report, std::nullopt);
     }
     if (!writeAll(STDOUT_FILENO, text)) {
         const int error = errno;
@@ -239,15 +272,15 @@ bool writeOut(std::string_view text, const PageModeOptions& options, const fs::p
 
 // Each page has a composer of its own, so that its false addresses are the same whichever pages
 // come before it and however many are rewritten at once.
-PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
+PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options, nlink_t linksOutside)
 {
     PageOutcome outcome;
     Totals& totals = outcome.totals;
     std::string page;
     if (!(path == StandardInput ? readAll(STDIN_FILENO, page) : readFile(path, page))) {
         const int error = errno;
-        outcome.report += diagnosticLine(
-            fill(tr("cannot read {1}: {2}"), {shownName(path), std::strerror(error)}));
+        outcome.report += unreadableReport(path, std::strerror(error),
+                                           pages::reason::UnreadablePage, options, outcome.json);
         totals.failed = true;
         return outcome;
     }
@@ -276,7 +309,7 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
         return outcome;
     }
     const std::string_view text = rewrite.changed ? std::string_view(rewrite.text) : page;
-    if (!writeOut(text, options, path, rewrite.changed, outcome.report)) {
+    if (!writeOut(text, options, path, rewrite.changed, linksOutside, outcome.report)) {
         // What would have been scrambled stands in the page as it was.
         totals.unwritten = 1;
         totals.left = rewrite.left + rewrite.scrambled;
@@ -292,10 +325,11 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options)
 
 // A failure inside one page's work (memory, say) is that page's, never the end of the run: a page
 // is replaced whole or not at all, and the others are rewritten.
-PageOutcome rewritePageSafely(const fs::path& path, const PageModeOptions& options)
+PageOutcome rewritePageSafely(const fs::path& path, const PageModeOptions& options,
+                              nlink_t linksOutside)
 {
     try {
-        return rewritePage(path, options);
+        return rewritePage(path, options, linksOutside);
     } catch (const std::exception& failure) {
         PageOutcome outcome;
         outcome.report = diagnosticLine(fill(tr("cannot rewrite {1}: {2}"),
@@ -315,6 +349,29 @@ std::string withVerbatim(const std::string& summary, const Totals& totals)
     return fill(tr("{1}; {2}"),
                 {summary, trCount(totals.verbatim, "{1} inside a URL or a command, left as it is",
                                   "{1} inside URLs or commands, left as they are")});
+}
+
+// For each page, how many hard links its file has beyond the names of it among the pages.
+std::vector<nlink_t> linksOutside(const std::vector<fs::path>& pages)
+{
+    std::vector<std::optional<std::pair<dev_t, ino_t>>> identity(pages.size());
+    std::vector<nlink_t> links(pages.size(), 0);
+    std::map<std::pair<dev_t, ino_t>, nlink_t> namesInRun;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        struct stat status = {};
+        if (pages[k] != StandardInput && ::stat(pages[k].c_str(), &status) == 0) {
+            identity[k] = std::make_pair(status.st_dev, status.st_ino);
+            links[k] = status.st_nlink;
+            ++namesInRun[*identity[k]];
+        }
+    }
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (identity[k]) {
+            const nlink_t inRun = namesInRun[*identity[k]];
+            links[k] = links[k] > inRun ? links[k] - inRun : 0;
+        }
+    }
+    return links;
 }
 
 // The summary as clauses, each a whole phrase in the plural form its count takes, joined by
@@ -355,7 +412,12 @@ void reportSummary(const Totals& totals, const PageModeOptions& options)
 int runPageMode(const PageModeOptions& options)
 {
     Totals totals;
-    const std::vector<fs::path> pages = findPages(options.paths, options.check, totals.failed);
+    std::vector<UnreadableFolder> unreadable;
+    const std::vector<fs::path> pages =
+        findPages(options.paths, options.check, totals.failed, unreadable);
+    for (const UnreadableFolder& folder : unreadable) {
+        reportUnreadable(folder.path, folder.why, pages::reason::UnreadableFolder, options);
+    }
     // A check pointed at the wrong folder must not pass for ever.
     if (pages.empty()) {
         if (!totals.failed) {
@@ -371,9 +433,11 @@ int runPageMode(const PageModeOptions& options)
                       "folder or several files"));
         return ExitUsageError;
     }
+    // Decided before the work starts, so that no job's report depends on another's progress.
+    const std::vector<nlink_t> outside = linksOutside(pages);
     runInOrder(
         pages.size(), options.jobs, ReportsWaitingAtMost,
-        [&](std::size_t k) { return rewritePageSafely(pages[k], options); },
+        [&](std::size_t k) { return rewritePageSafely(pages[k], options, outside[k]); },
         [](const PageOutcome& outcome) { return outcome.report.size() + outcome.json.size(); },
         [&](PageOutcome&& outcome) {
             std::cout << outcome.json << std::flush;

@@ -27,21 +27,27 @@ bool isPageFile(const fs::path& path)
 }
 
 // Adds the pages under a folder, through links to folders as a web server follows them. Each
-// real folder is walked once, so that a link back up ends the walk there instead of looping.
+// real folder is walked once, so that a link back up ends the walk there instead of looping. A
+// folder that cannot be read (one a web server may pass through but the tool may not list, say)
+// is noted, and the walk goes on past it.
 void collectPages(const fs::path& folder, std::set<fs::path>& walkedFolders,
-                  std::vector<fs::path>& pages, std::error_code& error)
+                  std::vector<fs::path>& pages, std::vector<UnreadableFolder>& unreadable)
 {
+    std::error_code error;
     for (auto entry = fs::directory_iterator(folder, error);
          !error && entry != fs::directory_iterator(); entry.increment(error)) {
         std::error_code ignored;
         if (entry->is_directory(ignored)) {
             const fs::path real = fs::canonical(entry->path(), ignored);
             if (!ignored && walkedFolders.insert(real).second) {
-                collectPages(entry->path(), walkedFolders, pages, error);
+                collectPages(entry->path(), walkedFolders, pages, unreadable);
             }
         } else if (entry->is_regular_file(ignored) && isPageFile(entry->path())) {
             pages.push_back(entry->path());
         }
+    }
+    if (error) {
+        unreadable.push_back({folder, error.message()});
     }
 }
 
@@ -66,7 +72,8 @@ bool startsAsAPage(const fs::path& path)
 // The pages that a path names, a folder's in the order of their names. Nothing, with a report,
 // for a path that is neither, or a file that is no page: a file named on the command line is a
 // page by the rule of the folders' (*.html, *.htm) or by what its first bytes show.
-std::optional<std::vector<fs::path>> pagesOf(const std::string& path, bool audit)
+std::optional<std::vector<fs::path>> pagesOf(const std::string& path, bool audit,
+                                             std::vector<UnreadableFolder>& unreadable)
 {
     std::error_code error;
     if (fs::is_regular_file(path, error)) {
@@ -84,11 +91,7 @@ std::optional<std::vector<fs::path>> pagesOf(const std::string& path, bool audit
     }
     std::vector<fs::path> pages;
     std::set<fs::path> walkedFolders{fs::canonical(path, error)};
-    collectPages(path, walkedFolders, pages, error);
-    if (error) {
-        reportLine(escapeForTerminal(path) + ": " + error.message());
-        return std::nullopt;
-    }
+    collectPages(path, walkedFolders, pages, unreadable);
     std::sort(pages.begin(), pages.end());
     return pages;
 }
@@ -111,19 +114,23 @@ void keepEachFileOnce(std::vector<fs::path>& pages)
 
 } // namespace
 
-std::vector<fs::path> findPages(const std::vector<std::string>& paths, bool audit, bool& failed)
+std::vector<fs::path> findPages(const std::vector<std::string>& paths, bool audit, bool& failed,
+                                std::vector<UnreadableFolder>& unreadable)
 {
     std::vector<fs::path> pages;
     for (const std::string& path : paths) {
         if (path == "-") {
             pages.emplace_back(path);
-        } else if (auto found = pagesOf(path, audit)) {
+        } else if (auto found = pagesOf(path, audit, unreadable)) {
             pages.insert(pages.end(), found->begin(), found->end());
         } else {
             failed = true;
         }
     }
     keepEachFileOnce(pages);
+    std::sort(unreadable.begin(), unreadable.end(),
+              [](const UnreadableFolder& a, const UnreadableFolder& b) { return a.path < b.path; });
+    failed = failed || !unreadable.empty();
     return pages;
 }
 

@@ -1041,6 +1041,93 @@ TEST(CliFilterTest, AnswersWithThePageWhenMemoryIsRefused)
         << result.standardError;
 }
 
+// A site's pages reached by two hard links, through a link to a folder, and beside a folder the
+// tool may not read: the report and the pages are the same for one job and for four, however the
+// jobs' work interleaves.
+TEST_F(CliPageModeTest, HardLinksAndLinkedFoldersGiveTheSameReportForAnyNumberOfJobs)
+{
+    const auto make = [&](const std::filesystem::path& site) {
+        std::filesystem::create_directories(site / "a");
+        std::filesystem::create_directories(site / "b");
+        std::filesystem::create_directories(site / "empty");
+        for (int k = 0; k < 12; ++k) {
+            const std::string n = std::to_string(k);
+            writeFile(site / "a" / ("p" + n + ".html"),
+                      "<p>Write to jane" + n + "@example.org</p>");
+            std::filesystem::create_hard_link(site / "a" / ("p" + n + ".html"),
+                                              site / "b" / ("p" + n + ".html"));
+        }
+        std::filesystem::create_directory_symlink("../a", site / "b" / "again");
+    };
+    const auto rewriteWith = [&](const std::string& jobs, const std::string& name) {
+        const auto site = directory / name;
+        make(site);
+        ProcessResult result = runCli({"--pages", "--in-place", "--jobs=" + jobs, site.string()});
+        for (auto at = result.standardError.find(site.string()); at != std::string::npos;
+             at = result.standardError.find(site.string(), at)) {
+            result.standardError.replace(at, site.string().size(), "SITE");
+        }
+        return result;
+    };
+    const ProcessResult one = rewriteWith("1", "one");
+    EXPECT_EQ(one.exitStatus, 0) << one.standardError;
+    EXPECT_EQ(one.standardError,
+              "quillmoor-cli: 24 pages read, 24 changed; 24 addresses scrambled, 0 left in plain "
+              "text\n");
+    for (int run = 0; run < 4; ++run) {
+        const std::string name = "four" + std::to_string(run);
+        const ProcessResult four = rewriteWith("4", name);
+        EXPECT_EQ(four.exitStatus, one.exitStatus);
+        EXPECT_EQ(four.standardError, one.standardError);
+        std::filesystem::remove_all(directory / name);
+    }
+}
+
+// A folder that the tool may not list (one a web server may pass through) is named with the
+// system's reason and fails the run; the walk goes on past it. Run as an unprivileged user, for
+// whom the folder's mode holds.
+TEST(CliWalkTest, AFolderThatCannotBeReadIsNamedAndFails)
+{
+    const auto site = std::filesystem::temp_directory_path() /
+                      ("quillmoor-unreadable-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(site / "private");
+    std::ofstream(site / "index.html") << "<p>Hello</p>";
+    std::ofstream(site / "private" / "index.html") << "<p>secret@example.org</p>";
+    namespace perms = std::filesystem;
+    std::filesystem::permissions(site, perms::perms::all);
+    std::filesystem::permissions(site / "private",
+                                 perms::perms::owner_write | perms::perms::owner_exec |
+                                     perms::perms::group_exec | perms::perms::others_exec);
+    std::vector<std::string> asUser;
+    if (::geteuid() == 0) {
+        asUser = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+    const auto run = [&](std::vector<std::string> arguments) {
+        if (asUser.empty()) {
+            return runCli(arguments);
+        }
+        std::vector<std::string> all(asUser.begin() + 1, asUser.end());
+        all.push_back(QUILLMOOR_CLI_PATH);
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return testing::runProcess(asUser.front(), all);
+    };
+    const ProcessResult check = run({"--pages", "--check", site.string()});
+    const ProcessResult json = run({"--pages", "--check", "--json", site.string()});
+    std::filesystem::permissions(site / "private", perms::perms::owner_all);
+    std::filesystem::remove_all(site);
+
+    EXPECT_EQ(check.exitStatus, 1);
+    EXPECT_EQ(check.standardError, "quillmoor-cli: cannot read " + (site / "private").string() +
+                                       ": Permission denied\nquillmoor-cli: 1 page read; 0 "
+                                       "addresses stand in plain text\n");
+    EXPECT_EQ(json.exitStatus, 1);
+    EXPECT_EQ(json.standardOutput, "{\"file\":\"" + (site / "private").string() +
+                                       "\",\"line\":1,\"column\":1,\"address\":null,"
+                                       "\"action\":\"leave\",\"reason\":\"unreadable-folder\","
+                                       "\"why\":\"cannot read " +
+                                       (site / "private").string() + ": Permission denied\"}\n");
+}
+
 // In German the messages and the summary are German, with their plural forms; what programs read
 // (the place of a finding, the JSON, the exit status) stays as it is.
 TEST_F(CliPageModeTest, SpeaksTheUsersLanguageWhereAPersonReads)
