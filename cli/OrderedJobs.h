@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -21,7 +23,10 @@ namespace quillmoor::cli {
 // its size (sizeOf(result), in bytes), not by a count: while the waiting results hold more than
 // budget bytes no new work starts, so that memory stays bounded by the work in flight however
 // large count is. The result that delivery waits for is always in flight, so delivery goes on.
-// With one job it is a plain loop.
+// With one job it is a plain loop. The calling thread works too, beside as many threads as can be
+// started up to jobs: a system that refuses threads gets the work done by fewer. Whatever work,
+// sizeOf or deliver throws ends the handing out of work, and once every thread has stopped it is
+// thrown to the caller, never past a thread's end.
 template <typename Work, typename SizeOf, typename Deliver>
 void runInOrder(std::size_t count, std::size_t jobs, std::size_t budget, Work work, SizeOf sizeOf,
                 Deliver deliver)
@@ -40,6 +45,7 @@ void runInOrder(std::size_t count, std::size_t jobs, std::size_t budget, Work wo
     std::size_t delivered = 0;
     std::size_t waitingBytes = 0;
     bool delivering = false;
+    std::exception_ptr failure;
     std::map<std::size_t, std::pair<Result, std::size_t>> waiting;
 
     // One thread at a time delivers whatever is ready, with the lock released for each result.
@@ -60,29 +66,46 @@ void runInOrder(std::size_t count, std::size_t jobs, std::size_t budget, Work wo
     const auto worker = [&] {
         std::unique_lock lock(mutex);
         while (true) {
-            progress.wait(lock, [&] { return next >= count || waitingBytes <= budget; });
-            if (next >= count) {
+            progress.wait(lock, [&] { return next >= count || failure || waitingBytes <= budget; });
+            if (next >= count || failure) {
                 return;
             }
             const std::size_t k = next++;
             lock.unlock();
-            Result result = work(k);
-            const std::size_t size = sizeOf(result);
-            lock.lock();
-            waiting.emplace(k, std::pair<Result, std::size_t>(std::move(result), size));
-            waitingBytes += size;
-            if (!delivering) {
-                deliverReady(lock);
+            try {
+                Result result = work(k);
+                const std::size_t size = sizeOf(result);
+                lock.lock();
+                waiting.emplace(k, std::pair<Result, std::size_t>(std::move(result), size));
+                waitingBytes += size;
+                if (!delivering) {
+                    deliverReady(lock);
+                }
+            } catch (...) {
+                if (!lock.owns_lock()) {
+                    lock.lock();
+                }
+                failure = failure ? failure : std::current_exception();
+                progress.notify_all();
+                return;
             }
             progress.notify_all();
         }
     };
     std::vector<std::thread> threads;
-    for (std::size_t j = 0; j < jobs; ++j) {
-        threads.emplace_back(worker);
+    for (std::size_t j = 1; j < jobs; ++j) {
+        try {
+            threads.emplace_back(worker);
+        } catch (const std::system_error&) {
+            break;
+        }
     }
+    worker();
     for (std::thread& thread : threads) {
         thread.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

@@ -21,12 +21,20 @@
 namespace quillmoor::cli {
 namespace {
 
+// The process's umask, read once: reading it means setting it, and two threads that each set it
+// to 0 and back could leave it at 0 for the files that follow.
+mode_t processUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 // A new file gets the permissions of any file the user creates (0666 less the umask), not
 // mkstemp's 0600, which a web server could not read.
 mode_t newFileMode()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    static const mode_t mask = processUmask();
     return 0666 & ~mask;
 }
 

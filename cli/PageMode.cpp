@@ -435,15 +435,22 @@ int runPageMode(const PageModeOptions& options)
     }
     // Decided before the work starts, so that no job's report depends on another's progress.
     const std::vector<nlink_t> outside = linksOutside(pages);
-    runInOrder(
-        pages.size(), options.jobs, ReportsWaitingAtMost,
-        [&](std::size_t k) { return rewritePageSafely(pages[k], options, outside[k]); },
-        [](const PageOutcome& outcome) { return outcome.report.size() + outcome.json.size(); },
-        [&](PageOutcome&& outcome) {
-            std::cout << outcome.json << std::flush;
-            std::cerr << outcome.report;
-            totals += outcome.totals;
-        });
+    try {
+        runInOrder(
+            pages.size(), options.jobs, ReportsWaitingAtMost,
+            [&](std::size_t k) { return rewritePageSafely(pages[k], options, outside[k]); },
+            [](const PageOutcome& outcome) { return outcome.report.size() + outcome.json.size(); },
+            [&](PageOutcome&& outcome) {
+                std::cout << outcome.json << std::flush;
+                std::cerr << outcome.report;
+                totals += outcome.totals;
+            });
+    } catch (const std::exception& failure) {
+        // What ends the run unasked (threads refused, memory refused where a report is made) ends
+        // it with a message and the summary of what was done.
+        reportLine(fill(tr("the run stopped: {1}"), {escapeForTerminal(failure.what())}));
+        totals.failed = true;
+    }
     reportSummary(totals, options);
     const bool failed = totals.failed || totals.unwritten > 0;
     const bool exposed = (options.check ? totals.exposed > 0 : totals.left > 0) ||

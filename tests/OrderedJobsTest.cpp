@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,50 @@ TEST(OrderedJobsTest, WhatWaitsIsBoundedByItsBytes)
     EXPECT_EQ(delivered, Count);
     EXPECT_LE(mostWaiting, Jobs + 1);
 }
+
+// What a piece of work, the measure of its size or its delivery throws reaches the caller once
+// every thread has stopped, with nothing delivered out of order: it never ends the process.
+class OrderedJobsFailureTest : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(OrderedJobsFailureTest, AThrowReachesTheCaller)
+{
+    const std::string where = GetParam();
+    constexpr std::size_t Failing = 37;
+    std::vector<std::size_t> delivered;
+    const auto fail = [&](const char* place, std::size_t k) {
+        if (where == place && k == Failing) {
+            throw std::runtime_error(place);
+        }
+    };
+    try {
+        runInOrder(
+            200, 4, 1 << 20,
+            [&](std::size_t k) {
+                fail("work", k);
+                return k;
+            },
+            [&](std::size_t k) {
+                fail("sizeOf", k);
+                return std::size_t{8};
+            },
+            [&](std::size_t k) {
+                fail("deliver", k);
+                delivered.push_back(k);
+            });
+        FAIL() << "nothing was thrown";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(std::string(failure.what()), where);
+    }
+    ASSERT_LE(delivered.size(), Failing);
+    for (std::size_t k = 0; k < delivered.size(); ++k) {
+        EXPECT_EQ(delivered[k], k);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, OrderedJobsFailureTest,
+                         ::testing::Values("work", "sizeOf", "deliver"));
 
 } // namespace
 } // namespace quillmoor::cli
