@@ -106,7 +106,7 @@ bool AddressCollector::add(std::span<char> typed, std::size_t line)
     } else {
         // The link stands once, with the text it was given first: this one is lost, so say so.
         reportLine((line != 0 ? "<stdin>:" + std::to_string(line) + ": " : std::string()) +
-                   escapeForTerminal(whole) + ": " +
+                   shownBriefly(whole) + ": " +
                    tr("the address was given before; this link text is dropped"));
     }
     return true;

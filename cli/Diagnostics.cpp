@@ -33,7 +33,7 @@ void reportRefused(std::size_t line, std::string_view typed, std::string_view re
     // Blanks around an address would not show: then it stands in quotes.
     const bool blankAround = !typed.empty() && (typed.front() == ' ' || typed.front() == '\t' ||
                                                 typed.back() == ' ' || typed.back() == '\t');
-    const std::string shown = escapeForTerminal(typed);
+    const std::string shown = shownBriefly(typed);
     message.append("refused: ").append(blankAround ? "'" + shown + "'" : shown);
     message.append(" (").append(reason).append(")");
     reportLine(message);

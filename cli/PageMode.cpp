@@ -213,7 +213,7 @@ std::size_t describeFindings(const fs::path& path, std::string_view page,
             std::string message = shownPath + ":" + std::to_string(place.line) + ":" +
                                   std::to_string(place.column) + ": ";
             if (!finding->address.empty()) {
-                message.append(escapeForTerminal(finding->address)).append(": ");
+                message.append(shownBriefly(finding->address)).append(": ");
             }
             outcome.report += diagnosticLine(message.append(escapeForTerminal(why)));
         }

@@ -6,6 +6,7 @@
 #include "Utf8.h"
 
 #include <cstdint>
+#include <string>
 
 namespace quillmoor::cli {
 namespace {
@@ -19,6 +20,25 @@ void appendHexEscapes(std::string& escaped, std::string_view bytes)
         escaped += HexDigits[byte / 16];
         escaped += HexDigits[byte % 16];
     }
+}
+
+// Characters that show nothing or reorder what follows them: a name holding one is not what its
+// reader sees ("zw\u200b@example.org" shows as "zw@example.org", U+202E turns the rest around).
+bool isInvisibleOrBidirectional(char32_t c)
+{
+    return c == 0xAD || c == 0x61C || (c >= 0x200B && c <= 0x200F) || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+void appendCodePoint(std::string& escaped, char32_t c)
+{
+    constexpr std::string_view HexDigits = "0123456789ABCDEF";
+    escaped += "<U+";
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
+        escaped += HexDigits[(c >> shift) & 0xF];
+    }
+    escaped += '>';
 }
 
 } // namespace
@@ -52,6 +72,8 @@ std::string escapeForTerminal(std::string_view text)
             } else if (codePoint < 0xA0) {
                 // C1 control characters: some terminals read U+009B as the start of a sequence.
                 appendHexEscapes(escaped, text.substr(0, length));
+            } else if (isInvisibleOrBidirectional(codePoint)) {
+                appendCodePoint(escaped, codePoint);
             } else {
                 escaped.append(text.substr(0, length));
             }
@@ -59,6 +81,20 @@ std::string escapeForTerminal(std::string_view text)
         text.remove_prefix(length);
     }
     return escaped;
+}
+
+std::string shownBriefly(std::string_view text)
+{
+    if (text.size() <= LongestShown) {
+        return escapeForTerminal(text);
+    }
+    // Cut at a character's start, so that what is shown stays UTF-8.
+    std::size_t cut = LongestShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return escapeForTerminal(text.substr(0, cut)) + "\u2026 (" + std::to_string(text.size()) +
+           " bytes)";
 }
 
 } // namespace quillmoor::cli
