@@ -50,6 +50,7 @@ TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-uti
 # English, Japanese and Chinese, SQLite's pages, Asciidoctor, kramdown, libxslt's and Texinfo.
 REAL_PAGES_PACKAGES=(sqlite3-doc maint-guide maint-guide-ja maint-guide-zh-cn debian-reference-ja
     lintian ruby-kramdown libxslt1-dev libtasn1-doc)
-PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# devscripts brings hardening-check.
+PACKAGE_PACKAGES=(dpkg-dev file lintian devscripts)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev time apache2-bin apache2-utils)

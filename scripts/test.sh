@@ -65,6 +65,14 @@ done
 
 check "the benchmarks build" sh -c 'cmake --preset bench && cmake --build --preset bench'
 
+if cmake --preset release && cmake --build --preset release; then
+    check "the README's release build is hardened" \
+        bash scripts/check-hardening.sh build/release/cli/quillmoor-cli build/release/app/quillmoor
+else
+    echo "FAILED: the release build"
+    failed=$((failed + 1))
+fi
+
 if bash scripts/package.sh; then
     package=$(ls build/package/quillmoor_*.deb)
     # Errors and warnings fail; lintian's informational notes do not.
@@ -76,6 +84,11 @@ if bash scripts/package.sh; then
         _ "$package"
     check "apt can install $package with what its Depends name" \
         apt-get install --simulate -q "./$package"
+    unpacked=$(mktemp -d)
+    dpkg-deb -x "$package" "$unpacked"
+    check "the programs in $package are hardened" \
+        bash scripts/check-hardening.sh "$unpacked/usr/bin/quillmoor-cli" "$unpacked/usr/bin/quillmoor"
+    rm -rf "$unpacked"
 else
     echo "FAILED: the package could not be built"
     failed=$((failed + 1))
