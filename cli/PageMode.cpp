@@ -451,7 +451,14 @@ int runPageMode(const PageModeOptions& options)
         reportLine(fill(tr("the run stopped: {1}"), {escapeForTerminal(failure.what())}));
         totals.failed = true;
     }
-    reportSummary(totals, options);
+    // A filter (behind a web server, say) runs once for each page served: it says nothing where
+    // there is nothing to say, so that a log holds only what needs a reader.
+    const bool filter = options.paths == std::vector<std::string>{"-"} && !options.check;
+    const bool nothingToSay =
+        totals.left == 0 && totals.verbatim == 0 && !totals.failed && totals.unwritten == 0;
+    if (!(filter && nothingToSay)) {
+        reportSummary(totals, options);
+    }
     const bool failed = totals.failed || totals.unwritten > 0;
     const bool exposed = (options.check ? totals.exposed > 0 : totals.left > 0) ||
                          (options.strict && totals.verbatim > 0);

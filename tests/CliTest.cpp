@@ -810,6 +810,12 @@ TEST_F(CliPageModeTest, StandardInputIsOnePageForStandardOutput)
     EXPECT_EQ(toFile.exitStatus, 0);
     EXPECT_EQ(toFile.standardOutput, "");
     EXPECT_EQ(readFile(target), "<p>none</p>");
+
+    // Behind a web server it runs for every page served: where nothing is left it is silent.
+    const ProcessResult clean = runCli({"--pages", "-"}, "<p>Write to jane@example.org</p>");
+    EXPECT_EQ(clean.exitStatus, 0);
+    EXPECT_NE(clean.standardOutput.find("unScramble(0)"), std::string::npos);
+    EXPECT_EQ(clean.standardError, "");
 }
 
 // The audit names every address in plain text, the ones the page mode would scramble too, and
@@ -931,13 +937,18 @@ TEST_F(CliPageModeTest, FindingNoPageFails)
 
 // An address on a page is published already: the page mode takes what the standards allow, and
 // --rules=window restricts it.
+// How many links a rewritten page holds.
+std::size_t scriptAddressCount(const std::string& page)
+{
+    return countOf(page, "onclick=\"javascript:unScramble(");
+}
+
 TEST_F(CliPageModeTest, TheStandardsRulesAreThePageModesOwn)
 {
     const std::string page = "<p>jane+news@example.org, hello@studio.photography</p>";
     const ProcessResult standards = runCli({"--pages", "-"}, page);
     EXPECT_EQ(standards.exitStatus, 0) << standards.standardError;
-    EXPECT_EQ(standards.standardError, "quillmoor-cli: 1 page read, 1 changed; 2 addresses "
-                                       "scrambled, 0 left in plain text\n");
+    EXPECT_EQ(scriptAddressCount(standards.standardOutput), 2u) << standards.standardOutput;
     const ProcessResult window = runCli({"--pages", "--rules=window", "-"}, page);
     EXPECT_EQ(window.exitStatus, 1);
     EXPECT_EQ(window.standardOutput, page);
