@@ -44,8 +44,8 @@ std::string windowRefusal(const std::string& utf8, EmailFault fault)
 
 // A quoted local part may hold an "@" and an "=" of its own: what the rules accept whole is one
 // address, never an address and a text, and the text starts at the first "=" before which the
-// rules accept the address. Where they accept none, the first "=" after the domain's "@" ends the
-// address that is then refused.
+// rules accept the address. Where they accept none, there is no text: the line is refused whole,
+// as it was typed.
 std::size_t linkTextSeparator(std::string_view typed, AddressRules rules)
 {
     const std::size_t at = domainAtSign(typed);
@@ -63,7 +63,7 @@ std::size_t linkTextSeparator(std::string_view typed, AddressRules rules)
             return equals;
         }
     }
-    return first;
+    return std::string_view::npos;
 }
 
 AddressCollector::AddressCollector(std::size_t expected, AddressRules rules) : m_rules(rules)
@@ -73,7 +73,13 @@ AddressCollector::AddressCollector(std::size_t expected, AddressRules rules) : m
 
 bool AddressCollector::add(std::span<char> typed, std::size_t line)
 {
+    // An empty line of standard input is a gap between addresses; an empty argument is a
+    // mistake of the command that gave it (an unset variable, say).
     if (typed.empty()) {
+        if (line == 0) {
+            reportRefused(line, {}, tr("an empty argument is no address"));
+            return false;
+        }
         return true;
     }
     ++m_typedCount;

@@ -34,7 +34,7 @@ void reportRefused(std::size_t line, std::string_view typed, std::string_view re
     const bool blankAround = !typed.empty() && (typed.front() == ' ' || typed.front() == '\t' ||
                                                 typed.back() == ' ' || typed.back() == '\t');
     const std::string shown = shownBriefly(typed);
-    message.append("refused: ").append(blankAround ? "'" + shown + "'" : shown);
+    message.append("refused: ").append(blankAround || typed.empty() ? "'" + shown + "'" : shown);
     message.append(" (").append(reason).append(")");
     reportLine(message);
 }

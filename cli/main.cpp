@@ -130,7 +130,7 @@ constexpr const char* HelpParagraphs[] = {
     N_("Examples:\n"
        "  quillmoor-cli -o contact.html 'jane@example.org=Write to Jane' < more.txt -\n"
        "  quillmoor-cli --rules=rfc --link-text 'Write to us' jane+news@example.org\n"
-       "  quillmoor-cli --csp --decoder-url /js/q.js --fallback /contact/ jane@example.org\n"
+       "  quillmoor-cli --csp --decoder-url /q.js --fallback /contact/ jane@example.org\n"
        "  quillmoor-cli --nonce \"$NONCE\" jane@example.org\n"
        "  quillmoor-cli --write-decoder public/quillmoor.js\n"
        "  quillmoor-cli --pages --in-place --false-addresses public/\n"

@@ -243,6 +243,8 @@ std::string_view describeEmailFault(EmailFault fault)
     case EmailFault::LocalPartNotDotAtom:
         return N_("the part before the \"@\" must be words of letters, digits and "
                   "!#$%&'*+-/=?^_`{|}~ joined by single dots, or any text in double quotes");
+    case EmailFault::DomainWithoutDot:
+        return N_("the domain needs a dot and a top-level domain after it, as in example.org");
     case EmailFault::DomainLabelInvalid:
         return N_("each part of the domain must be 1 to 63 letters, digits and hyphens, neither "
                   "starting nor ending with a hyphen");

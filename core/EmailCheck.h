@@ -20,6 +20,7 @@ enum class EmailFault {
     AddressTooLong,
     LocalPartTooLong,
     LocalPartNotDotAtom,
+    DomainWithoutDot,
     DomainLabelInvalid,
     TopLevelInvalid,
 };

@@ -123,7 +123,7 @@ EmailFault FindRfcEmailFault(std::string_view address)
     }
     const auto lastDot = domain.rfind('.');
     if (lastDot == std::string_view::npos) {
-        return EmailFault::NoTopLevelDomain;
+        return EmailFault::DomainWithoutDot;
     }
     for (std::size_t start = 0; start < lastDot + 1;) {
         const std::size_t end = domain.find('.', start);

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         SeparatorCase{"EqualsInQuotes", "\"a=b\"@example.com=Text", 17},
         SeparatorCase{"EscapedQuoteBeforeAtSign", R"("a\"@b=c"@example.com)", std::string::npos},
         SeparatorCase{"EscapedQuoteAndText", R"("a\"@b=c"@example.com=Text)", 21},
-        SeparatorCase{"UnclosedQuote", "\"a@example.com=Text", 14},
+        // Where no split gives an address that the rules accept, the line is refused whole.
+        SeparatorCase{"UnclosedQuoteRefusedWhole", "\"a@example.com=Text", std::string::npos},
+        SeparatorCase{"NoAddressBeforeAnyEqualsSign", "0@$=x", std::string::npos},
         // Valid as they stand under the window's rules, "=" and all.
         SeparatorCase{"QuotedAtSignAndEqualsSign", R"("x`@"'=*"@b9bRQc.oomN)", std::string::npos},
         SeparatorCase{"QuotedCommaAndEqualsSign", R"("@,=("$"@Q09.iC)", std::string::npos},

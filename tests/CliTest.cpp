@@ -438,10 +438,33 @@ TEST_P(CliNoAddressTest, IsAnError)
 INSTANTIATE_TEST_SUITE_P(Inputs, CliNoAddressTest,
                          ::testing::Values(NoAddressCase{"EmptyInput", {}, ""},
                                            NoAddressCase{"BlankLines", {}, "\n\r\n\n"},
-                                           NoAddressCase{"EmptyArgument", {""}, "a@example.com\n"},
                                            NoAddressCase{
                                                "DashOnEmptyInput", {"--false-addresses", "-"}, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An empty argument (an unset variable in a script, say) is named, not dropped in silence.
+TEST(CliTest, AnEmptyArgumentIsRefused)
+{
+    const ProcessResult result = runCli({"jane@example.org", ""});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(countOf(result.standardOutput, ">Email me!</a>"), 1u);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: refused: '' (an empty argument is no address)\n");
+}
+
+// The standards' rules say what they miss in an address without a dot in its domain, not the
+// window's "2 to 4 letters".
+TEST(CliTest, TheStandardsRulesNameTheirOwnRule)
+{
+    const ProcessResult result = runCli({"--rules=rfc", "a@b", "user@localhost"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: refused: a@b (the domain needs a dot and a top-level domain after "
+              "it, as in example.org)\n"
+              "quillmoor-cli: refused: user@localhost (the domain needs a dot and a top-level "
+              "domain after it, as in example.org)\n");
+    EXPECT_EQ(result.standardOutput, "");
+}
 
 class CliOutputFileTest : public ::testing::Test
 {

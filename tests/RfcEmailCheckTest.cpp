@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         RfcCase{"HyphenEndsLabel", "a@example-.org", EmailFault::DomainLabelInvalid},
         RfcCase{"EmptyLabel", "a@example..org", EmailFault::DomainLabelInvalid},
         RfcCase{"UnderscoreInDomain", "a@ex_ample.org", EmailFault::DomainLabelInvalid},
-        RfcCase{"NoTopLevel", "a@localhost", EmailFault::NoTopLevelDomain},
+        RfcCase{"NoTopLevel", "a@localhost", EmailFault::DomainWithoutDot},
         RfcCase{"DigitTopLevel", "a@example.c0m", EmailFault::TopLevelInvalid},
         RfcCase{"OneLetterTopLevel", "a@example.c", EmailFault::TopLevelInvalid},
         RfcCase{"UnicodeDomainNotConverted",
