@@ -442,6 +442,23 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CliNoAddressTest,
                                                "DashOnEmptyInput", {"--false-addresses", "-"}, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The help and the version fit a terminal of 80 columns in every language.
+TEST(CliTest, HelpFitsEightyColumnsInEveryLanguage)
+{
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        const ScopedEnvironment locale({{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", language}});
+        for (const char* option : {"--help", "--version"}) {
+            std::istringstream text(runCli({option}).standardOutput);
+            for (std::string line; std::getline(text, line);) {
+                const auto columns = std::count_if(line.begin(), line.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                });
+                EXPECT_LE(columns, 80) << language << " " << option << ": " << line;
+            }
+        }
+    }
+}
+
 // An empty argument (an unset variable in a script, say) is named, not dropped in silence.
 TEST(CliTest, AnEmptyArgumentIsRefused)
 {
