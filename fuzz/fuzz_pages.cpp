@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Fenwright
 
 // The page mode on any bytes, in both forms, under both rule sets and with a kept domain: it must
-// not crash or read out of bounds whatever the markup (or the encoding it declares), and
-// what it says of a page must hold: an unchanged page is given back byte for byte, a changed
-// one scrambled something, every finding points into the page, and a page that the scan before
-// parsing passes over gives nothing to rewrite or to name. And nothing is left unnamed: every
-// run in a written page that a pattern-matching harvester takes for an address is named by the
-// report (or stands at a domain the site keeps).
+// not crash or read out of bounds whatever the markup (or the encoding it declares, or how deep
+// it nests), and what it says of a page must hold: an unchanged page is given back byte for
+// byte, a page is never answered with nothing, a changed one keeps every byte outside what it
+// reports it wrote and scrambled something, every finding points into the page, and a page that the
+// scan before parsing passes over gives nothing to rewrite or to name. And nothing is left unnamed:
+// every run in a written page that a pattern-matching harvester takes for an address is named by
+// the report (or stands at a domain the site keeps).
 
 #include "PageRewriter.h"
 #include "PageScan.h"
@@ -74,7 +75,15 @@ void requireEveryHarvestedRunNamed(const quillmoor::pages::PageRewrite& rewrite)
     std::size_t lastEnd = 0;
     for (std::size_t at = text.find('@'); at != std::string_view::npos;
          at = text.find('@', at + 1)) {
-        if (at <= lastEnd || !inLocalPart(text[at - 1]) || (at > falseStart && at < falseEnd)) {
+        if (at <= lastEnd || (at > falseStart && at < falseEnd)) {
+            continue;
+        }
+        // A local part of dots alone is none: no address starts with a dot.
+        std::size_t begin = at;
+        while (begin > lastEnd && inLocalPart(text[begin - 1])) {
+            --begin;
+        }
+        if (text.substr(begin, at - begin).find_first_not_of('.') == std::string_view::npos) {
             continue;
         }
         std::size_t end = at + 1;
@@ -110,9 +119,33 @@ void requireEveryHarvestedRunNamed(const quillmoor::pages::PageRewrite& rewrite)
     }
 }
 
+// Every byte of the page outside what the rewrite reports it wrote is in the written page, in
+// its order: nothing is lost, doubled or moved.
+void requireOnlyTheEditsChanged(const quillmoor::pages::PageRewrite& rewrite, std::string_view page)
+{
+    std::size_t written = 0;
+    std::size_t read = 0;
+    for (const quillmoor::pages::CopiedBytes& bytes : rewrite.copied) {
+        require(bytes.written >= written && bytes.read >= read, "copied bytes stay in order");
+        require(bytes.read + bytes.length <= page.size() &&
+                    bytes.written + bytes.length <= rewrite.text.size(),
+                "copied bytes lie within both pages");
+        require(std::string_view(rewrite.text).substr(bytes.written, bytes.length) ==
+                    page.substr(bytes.read, bytes.length),
+                "copied bytes are the page's");
+        written = bytes.written + bytes.length;
+        read = bytes.read + bytes.length;
+    }
+    require(read == page.size(), "the page's end is copied");
+}
+
 void check(const quillmoor::pages::PageRewrite& rewrite, std::string_view page)
 {
     require(rewrite.changed || rewrite.text == page, "an unchanged page is given back as it was");
+    require(page.empty() || !rewrite.text.empty(), "a page is never answered with nothing");
+    if (rewrite.changed) {
+        requireOnlyTheEditsChanged(rewrite, page);
+    }
     require(!rewrite.changed || rewrite.scrambled > 0, "a changed page had something scrambled");
     for (const quillmoor::pages::PageFinding& finding : rewrite.findings) {
         require(finding.offset <= page.size(), "a finding points into the page");

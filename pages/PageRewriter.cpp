@@ -75,14 +75,6 @@ std::size_t scriptBlockOffset(const GumboNode* node, std::string_view page)
     return page.size();
 }
 
-// A stretch of the written page copied from the page as it was read.
-struct CopiedBytes
-{
-    std::size_t written;
-    std::size_t length;
-    std::size_t read;
-};
-
 // The page with its edits, and which of its bytes are the page's own.
 std::string applied(std::string_view page, std::vector<PageEdit> edits,
                     std::vector<CopiedBytes>& copied)
@@ -307,12 +299,11 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         edit.length = inPage(edit.offset + edit.length) - begin;
         edit.offset = begin;
     }
-    std::vector<CopiedBytes> copied;
-    rewrite.text = applied(page, std::move(walk.edits), copied);
+    rewrite.text = applied(page, std::move(walk.edits), rewrite.copied);
     rewrite.changed = true;
     rewrite.scrambled = walk.scrambled;
     rewrite.left = walk.left;
-    nameWhatWasNotRead(rewrite, copied, std::move(walk.accounted));
+    nameWhatWasNotRead(rewrite, rewrite.copied, std::move(walk.accounted));
     return finished(std::move(rewrite));
 }
 

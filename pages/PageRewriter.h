@@ -82,9 +82,21 @@ struct PageFinding
     bool verbatim = false;
 };
 
+// A stretch of the written page copied from the page as it was read: written bytes from written
+// on are the page's from read on.
+struct CopiedBytes
+{
+    std::size_t written;
+    std::size_t length;
+    std::size_t read;
+};
+
 struct PageRewrite
 {
     std::string text;
+    // Where the written page holds the page's own bytes, in order; what lies between is what the
+    // rewrite wrote.
+    std::vector<CopiedBytes> copied;
     bool changed = false;
     std::size_t scrambled = 0;
     // Addresses that still stand in plain text in the written page, and of those, how many stay
