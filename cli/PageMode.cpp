@@ -176,11 +176,24 @@ std::string unreadableReport(const fs::path& path, const std::string& why, std::
     return diagnosticLine(words);
 }
 
-void reportUnreadable(const fs::path& path, const std::string& why, std::string_view reason,
-                      const PageModeOptions& options)
+// A folder that could not be read, or a file named that is no page: in the text, and in an
+// audit's JSON as a finding about it as a whole.
+void reportPassedOver(const PassedOver& passed, const PageModeOptions& options)
 {
     std::string json;
-    std::cerr << unreadableReport(path, why, reason, options, json);
+    if (passed.reason == pages::reason::NotHtml) {
+        const char* rewrite = N_("not an HTML page; left as it was");
+        const char* audit = N_("not an HTML page; would be left as it is");
+        std::cerr << diagnosticLine(escapeForTerminal(passed.path.string()) + ": " +
+                                    tr(options.check ? audit : rewrite));
+        if (options.json) {
+            PageFinding finding;
+            finding.reason = passed.reason;
+            json = jsonLine(passed.path, 1, 1, finding, options.check ? audit : rewrite);
+        }
+    } else {
+        std::cerr << unreadableReport(passed.path, passed.why, passed.reason, options, json);
+    }
     std::cout << json << std::flush;
 }
 
@@ -412,11 +425,10 @@ void reportSummary(const Totals& totals, const PageModeOptions& options)
 int runPageMode(const PageModeOptions& options)
 {
     Totals totals;
-    std::vector<UnreadableFolder> unreadable;
-    const std::vector<fs::path> pages =
-        findPages(options.paths, options.check, totals.failed, unreadable);
-    for (const UnreadableFolder& folder : unreadable) {
-        reportUnreadable(folder.path, folder.why, pages::reason::UnreadableFolder, options);
+    std::vector<PassedOver> passedOver;
+    const std::vector<fs::path> pages = findPages(options.paths, totals.failed, passedOver);
+    for (const PassedOver& passed : passedOver) {
+        reportPassedOver(passed, options);
     }
     // A check pointed at the wrong folder must not pass for ever.
     if (pages.empty()) {

@@ -8,6 +8,7 @@
 #include "TerminalText.h"
 
 #include "HtmlEscape.h"
+#include "PageRewriter.h"
 
 #include <algorithm>
 #include <fstream>
@@ -31,7 +32,7 @@ bool isPageFile(const fs::path& path)
 // folder that cannot be read (one a web server may pass through but the tool may not list, say)
 // is noted, and the walk goes on past it.
 void collectPages(const fs::path& folder, std::set<fs::path>& walkedFolders,
-                  std::vector<fs::path>& pages, std::vector<UnreadableFolder>& unreadable)
+                  std::vector<fs::path>& pages, std::vector<PassedOver>& passedOver)
 {
     std::error_code error;
     for (auto entry = fs::directory_iterator(folder, error);
@@ -40,14 +41,14 @@ void collectPages(const fs::path& folder, std::set<fs::path>& walkedFolders,
         if (entry->is_directory(ignored)) {
             const fs::path real = fs::canonical(entry->path(), ignored);
             if (!ignored && walkedFolders.insert(real).second) {
-                collectPages(entry->path(), walkedFolders, pages, unreadable);
+                collectPages(entry->path(), walkedFolders, pages, passedOver);
             }
         } else if (entry->is_regular_file(ignored) && isPageFile(entry->path())) {
             pages.push_back(entry->path());
         }
     }
     if (error) {
-        unreadable.push_back({folder, error.message()});
+        passedOver.push_back({folder, pages::reason::UnreadableFolder, error.message()});
     }
 }
 
@@ -72,15 +73,13 @@ bool startsAsAPage(const fs::path& path)
 // The pages that a path names, a folder's in the order of their names. Nothing, with a report,
 // for a path that is neither, or a file that is no page: a file named on the command line is a
 // page by the rule of the folders' (*.html, *.htm) or by what its first bytes show.
-std::optional<std::vector<fs::path>> pagesOf(const std::string& path, bool audit,
-                                             std::vector<UnreadableFolder>& unreadable)
+std::optional<std::vector<fs::path>> pagesOf(const std::string& path,
+                                             std::vector<PassedOver>& passedOver)
 {
     std::error_code error;
     if (fs::is_regular_file(path, error)) {
         if (!isPageFile(path) && !startsAsAPage(path)) {
-            reportLine(escapeForTerminal(path) + ": " +
-                       (audit ? tr("not an HTML page; would be left as it is")
-                              : tr("not an HTML page; left as it was")));
+            passedOver.push_back({path, pages::reason::NotHtml, {}});
             return std::nullopt;
         }
         return std::vector<fs::path>{path};
@@ -91,7 +90,7 @@ std::optional<std::vector<fs::path>> pagesOf(const std::string& path, bool audit
     }
     std::vector<fs::path> pages;
     std::set<fs::path> walkedFolders{fs::canonical(path, error)};
-    collectPages(path, walkedFolders, pages, unreadable);
+    collectPages(path, walkedFolders, pages, passedOver);
     std::sort(pages.begin(), pages.end());
     return pages;
 }
@@ -114,23 +113,38 @@ void keepEachFileOnce(std::vector<fs::path>& pages)
 
 } // namespace
 
-std::vector<fs::path> findPages(const std::vector<std::string>& paths, bool audit, bool& failed,
-                                std::vector<UnreadableFolder>& unreadable)
+std::vector<fs::path> findPages(const std::vector<std::string>& paths, bool& failed,
+                                std::vector<PassedOver>& passedOver)
 {
     std::vector<fs::path> pages;
     for (const std::string& path : paths) {
         if (path == "-") {
             pages.emplace_back(path);
-        } else if (auto found = pagesOf(path, audit, unreadable)) {
+        } else if (auto found = pagesOf(path, passedOver)) {
             pages.insert(pages.end(), found->begin(), found->end());
         } else {
             failed = true;
         }
     }
     keepEachFileOnce(pages);
-    std::sort(unreadable.begin(), unreadable.end(),
-              [](const UnreadableFolder& a, const UnreadableFolder& b) { return a.path < b.path; });
-    failed = failed || !unreadable.empty();
+    // A folder's entries come in the file system's order: the folders passed over are reported
+    // in the order of their paths, each where the walk met the first of them.
+    std::vector<PassedOver*> folders;
+    for (PassedOver& passed : passedOver) {
+        if (passed.reason == pages::reason::UnreadableFolder) {
+            folders.push_back(&passed);
+        }
+    }
+    std::vector<PassedOver> sorted;
+    for (const PassedOver* folder : folders) {
+        sorted.push_back(*folder);
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const PassedOver& a, const PassedOver& b) { return a.path < b.path; });
+    for (std::size_t k = 0; k < folders.size(); ++k) {
+        *folders[k] = std::move(sorted[k]);
+    }
+    failed = failed || !passedOver.empty();
     return pages;
 }
 

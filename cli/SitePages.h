@@ -14,16 +14,16 @@ namespace quillmoor::cli {
 // the order of their paths. A file of another name is a page where its first bytes show one (a
 // doctype or an <html> tag). A path that is neither, or a file that is no page, is named on
 // standard error, and failed is set. "-" stands for standard input and is given back as it is.
-// An audit words what it would leave as such. A folder that cannot be read is added to
-// unreadable with the system's reason, and the walk goes on.
-struct UnreadableFolder
+// A folder that cannot be read, and a file named that is no page, is added to passedOver with
+// its reason (and for a folder the system's words), and the walk goes on; failed is set.
+struct PassedOver
 {
     std::filesystem::path path;
+    std::string_view reason;
     std::string why;
 };
 
-std::vector<std::filesystem::path> findPages(const std::vector<std::string>& paths, bool audit,
-                                             bool& failed,
-                                             std::vector<UnreadableFolder>& unreadable);
+std::vector<std::filesystem::path> findPages(const std::vector<std::string>& paths, bool& failed,
+                                             std::vector<PassedOver>& passedOver);
 
 } // namespace quillmoor::cli

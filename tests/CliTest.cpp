@@ -953,6 +953,15 @@ TEST_F(CliPageModeTest, FilesThatAreNoPagesAreNamedAndLeft)
         EXPECT_EQ(readFile(site / name), text) << name;
     }
     EXPECT_EQ(readFile(site / "contact.php").find("bob@"), std::string::npos);
+
+    // An audit's JSON names such a file as the text does.
+    const ProcessResult audit =
+        runCli({"--pages", "--check", "--json", (site / "app.js").string()});
+    EXPECT_EQ(audit.exitStatus, 1);
+    EXPECT_EQ(audit.standardOutput, "{\"file\":\"" + (site / "app.js").string() +
+                                        "\",\"line\":1,\"column\":1,\"address\":null,\"action\":"
+                                        "\"leave\",\"reason\":\"not-html\",\"why\":\"not an HTML "
+                                        "page; would be left as it is\"}\n");
 }
 
 // A check pointed at a folder without pages, or at a path that is not there, fails: a CI guard
