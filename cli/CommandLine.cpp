@@ -51,7 +51,12 @@ void addKeptDomain(CommandLine& commandLine, std::string value)
     commandLine.keptDomains.push_back(std::move(value));
 }
 
-constexpr std::array<ValuedOption, 9> ValuedOptions = {{
+void addExclude(CommandLine& commandLine, std::string value)
+{
+    commandLine.excludes.push_back(std::move(value));
+}
+
+constexpr std::array<ValuedOption, 10> ValuedOptions = {{
     {"--output", 'o', &setValue<&CommandLine::outputPath>},
     {"--jobs", 'j', &setValue<&CommandLine::jobs>},
     {"--fallback", 0, &setValue<&CommandLine::fallback>},
@@ -61,6 +66,7 @@ constexpr std::array<ValuedOption, 9> ValuedOptions = {{
     {"--write-decoder", 0, &setValue<&CommandLine::writeDecoderPath>},
     {"--rules", 0, &setValue<&CommandLine::rules>},
     {"--keep-domain", 0, &addKeptDomain},
+    {"--exclude", 0, &addExclude},
 }};
 
 bool names(const ValuedOption& option, const std::string& argument)
@@ -91,6 +97,14 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
     }
     if (!commandLine.pages && !commandLine.keptDomains.empty()) {
         return tr("--keep-domain needs --pages");
+    }
+    if (!commandLine.pages && !commandLine.excludes.empty()) {
+        return tr("--exclude needs --pages");
+    }
+    for (const std::string& pattern : commandLine.excludes) {
+        if (pattern.empty()) {
+            return tr("--exclude takes a pattern such as vendor/ or '*.min.html'");
+        }
     }
     if (!commandLine.pages && commandLine.jobs) {
         return tr("--jobs needs --pages");

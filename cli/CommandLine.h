@@ -41,6 +41,8 @@ struct CommandLine
     std::optional<std::string> jobs;
     // Page mode: addresses at these domains, or below them, stay as they are.
     std::vector<std::string> keptDomains;
+    // Page mode: files and folders left out of the walk, by shell patterns.
+    std::vector<std::string> excludes;
     // "window" (the default) or "rfc".
     std::optional<std::string> rules;
     std::vector<std::string> addresses;

@@ -426,7 +426,8 @@ int runPageMode(const PageModeOptions& options)
 {
     Totals totals;
     std::vector<PassedOver> passedOver;
-    const std::vector<fs::path> pages = findPages(options.paths, totals.failed, passedOver);
+    const std::vector<fs::path> pages =
+        findPages(options.paths, options.excludes, totals.failed, passedOver);
     for (const PassedOver& passed : passedOver) {
         reportPassedOver(passed, options);
     }

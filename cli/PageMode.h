@@ -18,6 +18,8 @@ struct PageModeOptions
 {
     // Files, and folders searched for *.html and *.htm; "-" for one page on standard input.
     std::vector<std::string> paths;
+    // Shell patterns of files and folders that the walk of a folder leaves out.
+    std::vector<std::string> excludes;
     // How many pages are rewritten at once.
     std::size_t jobs = 1;
     // An audit: every address in plain text is named, nothing is written; as JSON Lines on

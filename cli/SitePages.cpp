@@ -16,6 +16,8 @@
 #include <set>
 #include <system_error>
 
+#include <fnmatch.h>
+
 namespace quillmoor::cli {
 namespace {
 
@@ -27,21 +29,51 @@ bool isPageFile(const fs::path& path)
     return extension == ".html" || extension == ".htm";
 }
 
+// Whether a pattern of --exclude leaves out the file or folder at path, which stands at relative
+// below the folder given.
+bool excluded(const std::vector<std::string>& excludes, const fs::path& relative, bool isFolder)
+{
+    for (std::string pattern : excludes) {
+        if (pattern.ends_with('/')) {
+            if (!isFolder) {
+                continue;
+            }
+            pattern.pop_back();
+        }
+        if (pattern.starts_with('/')) {
+            pattern.erase(0, 1);
+        }
+        const bool byPath = pattern.find('/') != std::string::npos;
+        const std::string subject =
+            byPath ? relative.generic_string() : relative.filename().string();
+        if (::fnmatch(pattern.c_str(), subject.c_str(), byPath ? FNM_PATHNAME : 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Adds the pages under a folder, through links to folders as a web server follows them. Each
 // real folder is walked once, so that a link back up ends the walk there instead of looping. A
 // folder that cannot be read (one a web server may pass through but the tool may not list, say)
 // is noted, and the walk goes on past it.
-void collectPages(const fs::path& folder, std::set<fs::path>& walkedFolders,
+void collectPages(const fs::path& root, const fs::path& folder,
+                  const std::vector<std::string>& excludes, std::set<fs::path>& walkedFolders,
                   std::vector<fs::path>& pages, std::vector<PassedOver>& passedOver)
 {
     std::error_code error;
     for (auto entry = fs::directory_iterator(folder, error);
          !error && entry != fs::directory_iterator(); entry.increment(error)) {
         std::error_code ignored;
-        if (entry->is_directory(ignored)) {
+        const bool isFolder = entry->is_directory(ignored);
+        if (!excludes.empty() &&
+            excluded(excludes, entry->path().lexically_relative(root), isFolder)) {
+            continue;
+        }
+        if (isFolder) {
             const fs::path real = fs::canonical(entry->path(), ignored);
             if (!ignored && walkedFolders.insert(real).second) {
-                collectPages(entry->path(), walkedFolders, pages, passedOver);
+                collectPages(root, entry->path(), excludes, walkedFolders, pages, passedOver);
             }
         } else if (entry->is_regular_file(ignored) && isPageFile(entry->path())) {
             pages.push_back(entry->path());
@@ -74,6 +106,7 @@ bool startsAsAPage(const fs::path& path)
 // for a path that is neither, or a file that is no page: a file named on the command line is a
 // page by the rule of the folders' (*.html, *.htm) or by what its first bytes show.
 std::optional<std::vector<fs::path>> pagesOf(const std::string& path,
+                                             const std::vector<std::string>& excludes,
                                              std::vector<PassedOver>& passedOver)
 {
     std::error_code error;
@@ -90,7 +123,7 @@ std::optional<std::vector<fs::path>> pagesOf(const std::string& path,
     }
     std::vector<fs::path> pages;
     std::set<fs::path> walkedFolders{fs::canonical(path, error)};
-    collectPages(path, walkedFolders, pages, passedOver);
+    collectPages(path, path, excludes, walkedFolders, pages, passedOver);
     std::sort(pages.begin(), pages.end());
     return pages;
 }
@@ -113,14 +146,15 @@ void keepEachFileOnce(std::vector<fs::path>& pages)
 
 } // namespace
 
-std::vector<fs::path> findPages(const std::vector<std::string>& paths, bool& failed,
+std::vector<fs::path> findPages(const std::vector<std::string>& paths,
+                                const std::vector<std::string>& excludes, bool& failed,
                                 std::vector<PassedOver>& passedOver)
 {
     std::vector<fs::path> pages;
     for (const std::string& path : paths) {
         if (path == "-") {
             pages.emplace_back(path);
-        } else if (auto found = pagesOf(path, passedOver)) {
+        } else if (auto found = pagesOf(path, excludes, passedOver)) {
             pages.insert(pages.end(), found->begin(), found->end());
         } else {
             failed = true;

@@ -23,7 +23,13 @@ struct PassedOver
     std::string why;
 };
 
-std::vector<std::filesystem::path> findPages(const std::vector<std::string>& paths, bool& failed,
+//
+// A file or folder below a folder given is left out where a pattern of excludes matches it, as
+// rsync's and grep's --exclude do: a pattern without a "/" matches a name at any depth
+// ("*.min.html", "vendor"), one with a "/" the path below the folder given ("docs/old/*", a
+// leading "/" anchoring nothing more), and one that ends in "/" folders only.
+std::vector<std::filesystem::path> findPages(const std::vector<std::string>& paths,
+                                             const std::vector<std::string>& excludes, bool& failed,
                                              std::vector<PassedOver>& passedOver);
 
 } // namespace quillmoor::cli

@@ -54,10 +54,11 @@ constexpr int ExitUsageError = 2;
 constexpr const char* HelpParagraphs[] = {
     N_("Usage: quillmoor-cli [FORM...] [-o FILE] [--] [ADDRESS[=TEXT]...]\n"
        "  or:  quillmoor-cli --pages [FORM...] [--keep-domain DOMAIN]... [-j N]\n"
-       "                     [--in-place | -o FILE] PATH...\n"
+       "                     [--exclude PATTERN]... [--in-place | -o FILE] PATH...\n"
        "  or:  quillmoor-cli --pages [FORM...] [-o FILE] -\n"
        "  or:  quillmoor-cli --pages --check [--strict] [--json] [--rules=RULES]\n"
-       "                     [--keep-domain DOMAIN]... [-j N] PATH...\n"
+       "                     [--keep-domain DOMAIN]... [--exclude PATTERN]... [-j N]\n"
+       "                     PATH...\n"
        "  or:  quillmoor-cli --write-decoder FILE\n"
        "  or:  quillmoor-cli --help | --version\n"
        "FORM: --false-addresses, --link-text TEXT, --fallback URL, --rules=RULES,\n"
@@ -112,6 +113,10 @@ constexpr const char* HelpParagraphs[] = {
        "      --pages            rewrite the pages that PATH names\n"
        "      --keep-domain=DOMAIN  with --pages: leave addresses at DOMAIN and its\n"
        "                         subdomains as they are, unreported (repeatable)\n"
+       "      --exclude=PATTERN  with --pages: leave files and folders below a folder\n"
+       "                         that the shell pattern matches out of the walk: its\n"
+       "                         name at any depth, or with a \"/\" its path below the\n"
+       "                         folder; a folder only where it ends in \"/\" (repeatable)\n"
        "      --check            with --pages: change nothing, name every address in\n"
        "                         plain text with why; exit 1 if there is any\n"
        "      --strict           with --check: fail on addresses inside URLs, commands\n"
@@ -137,6 +142,7 @@ constexpr const char* HelpParagraphs[] = {
        "  quillmoor-cli --pages --in-place --keep-domain lists.example.org public/\n"
        "  quillmoor-cli --pages --in-place --rules=window public/\n"
        "  quillmoor-cli --pages --in-place -j 4 public/\n"
+       "  quillmoor-cli --pages --in-place --exclude vendor/ --exclude 'old*' public/\n"
        "  generate-page | quillmoor-cli --pages - > page.html\n"
        "  quillmoor-cli --pages --check --json public/ > findings.jsonl\n"
        "  quillmoor-cli --pages --check --strict public/\n"
@@ -313,6 +319,7 @@ int scramblePages(const CommandLine& commandLine)
     const TextForm form(commandLine);
     quillmoor::cli::PageModeOptions options;
     options.paths = commandLine.addresses;
+    options.excludes = commandLine.excludes;
     options.inPlace = commandLine.inPlace;
     options.outputPath = commandLine.outputPath;
     options.rewrite.form = form.options;

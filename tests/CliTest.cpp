@@ -231,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
             "JsonWithoutCheck", {"--pages", "--json", "page.html"}, "--json needs --check"},
         UsageErrorCase{
             "StrictWithoutCheck", {"--pages", "--strict", "page.html"}, "--strict needs --check"},
+        UsageErrorCase{
+            "ExcludeWithoutPages", {"--exclude=x", "a@example.com"}, "--exclude needs --pages"},
         UsageErrorCase{"CheckInPlace",
                        {"--pages", "--check", "--in-place", "public"},
                        "--check changes nothing and writes no file; leave out --in-place and "
@@ -458,6 +460,74 @@ TEST(CliTest, HelpFitsEightyColumnsInEveryLanguage)
         }
     }
 }
+
+// --exclude leaves files and folders out of the walk as rsync and grep users expect.
+struct ExcludeCase
+{
+    const char* name;
+    std::vector<std::string> patterns;
+    std::vector<std::string> read;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExcludeCase& row)
+{
+    return out << row.name;
+}
+
+class CliExcludeTest : public ::testing::TestWithParam<ExcludeCase>
+{
+};
+
+TEST_P(CliExcludeTest, LeavesOutWhatThePatternsMatch)
+{
+    const auto site = std::filesystem::temp_directory_path() /
+                      ("quillmoor-exclude-" + std::to_string(::getpid()));
+    for (const char* page : {"index.html", "x.min.html", "vendor/a.html", "vendor/lib/b.html",
+                             "docs/old/c.html", "docs/vendor.html", "docs/new/y.min.html"}) {
+        std::filesystem::create_directories((site / page).parent_path());
+        std::ofstream(site / page) << "<p>jane@example.org</p>";
+    }
+    std::vector<std::string> arguments = {"--pages", "--check", "--json"};
+    for (const std::string& pattern : GetParam().patterns) {
+        arguments.push_back("--exclude=" + pattern);
+    }
+    arguments.push_back(site.string() + "/");
+    const ProcessResult result = runCli(arguments);
+    std::filesystem::remove_all(site);
+
+    std::vector<std::string> read;
+    std::istringstream lines(result.standardOutput);
+    for (std::string line; std::getline(lines, line);) {
+        const auto start = line.find(site.string()) + site.string().size() + 1;
+        read.push_back(line.substr(start, line.find('"', start) - start));
+    }
+    EXPECT_EQ(read, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, CliExcludeTest,
+    ::testing::Values(ExcludeCase{"None",
+                                  {},
+                                  {"docs/new/y.min.html", "docs/old/c.html", "docs/vendor.html",
+                                   "index.html", "vendor/a.html", "vendor/lib/b.html",
+                                   "x.min.html"}},
+                      ExcludeCase{"ANameAtAnyDepth",
+                                  {"*.min.html"},
+                                  {"docs/old/c.html", "docs/vendor.html", "index.html",
+                                   "vendor/a.html", "vendor/lib/b.html"}},
+                      ExcludeCase{"AFolderOnly",
+                                  {"vendor*/"},
+                                  {"docs/new/y.min.html", "docs/old/c.html", "docs/vendor.html",
+                                   "index.html", "x.min.html"}},
+                      ExcludeCase{"APathBelowTheFolder",
+                                  {"docs/old", "/vendor/lib"},
+                                  {"docs/new/y.min.html", "docs/vendor.html", "index.html",
+                                   "vendor/a.html", "x.min.html"}},
+                      ExcludeCase{"APathsWildcardStaysWithinItsFolder",
+                                  {"docs/*.html"},
+                                  {"docs/new/y.min.html", "docs/old/c.html", "index.html",
+                                   "vendor/a.html", "vendor/lib/b.html", "x.min.html"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An empty argument (an unset variable in a script, say) is named, not dropped in silence.
 TEST(CliTest, AnEmptyArgumentIsRefused)
