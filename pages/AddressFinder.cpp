@@ -114,14 +114,6 @@ bool isPercentAt(std::string_view text, std::size_t offset)
            text[offset + 2] == '0';
 }
 
-// Whether a pattern's part before its "@" stands for local parts: a wildcard, or words.
-bool standsForAddresses(std::string_view localPart)
-{
-    return localPart == "*" || std::any_of(localPart.begin(), localPart.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) != 0;
-           });
-}
-
 // Whether the last domain of a run (after its last "@") ends in a top-level domain.
 bool endsWithTopLevelDomain(std::string_view domain)
 {
@@ -238,12 +230,6 @@ std::vector<AddressSpan> findAddresses(std::string_view text, Reading reading)
         }
         const AddressContext context =
             addressContext(text, floor, begin, sign, signLength, end, reading);
-        // Code's symbols ("#{@tree.value}", a template's expansion) make no pattern: one stands
-        // for addresses, with a word or a wildcard before its "@".
-        if (context.place == AddressPlace::Pattern &&
-            !standsForAddresses(text.substr(context.begin, sign - context.begin))) {
-            continue;
-        }
         // Inside a URL the address is what its punctuation leaves, as a harvester reads it:
         // "contact?to=pat@example.org" holds "pat@example.org".
         if (context.place == AddressPlace::InUrl && !url) {

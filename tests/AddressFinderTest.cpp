@@ -92,7 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"BangInTheLocalPartSlashBeforeIt",
                  "a/b@example.net and x!y@example.net",
                  {"b@example.net", "x!y@example.net"}},
-        FindCase{"CodesInterpolationIsNoPattern", "\"#{@tree.value}\" and #{@src.current}", {}},
         FindCase{"EximsWildcardAndExpansion",
                  "Mail *@domain2.example or {$value}fail}@hitch.fict.example today.",
                  {"*@domain2.example", "{$value}fail}@hitch.fict.example"}},
