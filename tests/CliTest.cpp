@@ -1179,9 +1179,35 @@ TEST(CliFilterTest, AnswersWithThePageWhenMemoryIsRefused)
         << result.standardError;
 }
 
+// The tool as a user whom folders' modes bind: as itself, or where the tests run as root, as
+// nobody (whose files a test hands over with handOver).
+constexpr uid_t Nobody = 65534;
+
+ProcessResult runUnprivileged(const std::vector<std::string>& arguments)
+{
+    if (::geteuid() != 0) {
+        return runCli(arguments);
+    }
+    std::vector<std::string> all = {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                    QUILLMOOR_CLI_PATH};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return testing::runProcess("/usr/bin/setpriv", all);
+}
+
+void handOver(const std::filesystem::path& folder)
+{
+    if (::geteuid() != 0) {
+        return;
+    }
+    ASSERT_EQ(::lchown(folder.c_str(), Nobody, Nobody), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        ASSERT_EQ(::lchown(entry.path().c_str(), Nobody, Nobody), 0);
+    }
+}
+
 // A site's pages reached by two hard links, through a link to a folder, and beside a folder the
-// tool may not read: the report and the pages are the same for one job and for four, however the
-// jobs' work interleaves.
+// tool may not read: the report is the same for one job and for four, however the jobs' work
+// interleaves.
 TEST_F(CliPageModeTest, HardLinksAndLinkedFoldersGiveTheSameReportForAnyNumberOfJobs)
 {
     const auto make = [&](const std::filesystem::path& site) {
@@ -1196,11 +1222,18 @@ TEST_F(CliPageModeTest, HardLinksAndLinkedFoldersGiveTheSameReportForAnyNumberOf
                                               site / "b" / ("p" + n + ".html"));
         }
         std::filesystem::create_directory_symlink("../a", site / "b" / "again");
+        std::filesystem::create_directories(site / "private");
+        writeFile(site / "private" / "secret.html", "<p>secret@example.org</p>");
+        handOver(site);
+        // Passed through by a web server, not listed by the tool.
+        std::filesystem::permissions(site / "private", std::filesystem::perms(0311));
     };
     const auto rewriteWith = [&](const std::string& jobs, const std::string& name) {
         const auto site = directory / name;
         make(site);
-        ProcessResult result = runCli({"--pages", "--in-place", "--jobs=" + jobs, site.string()});
+        ProcessResult result =
+            runUnprivileged({"--pages", "--in-place", "--jobs=" + jobs, site.string()});
+        std::filesystem::permissions(site / "private", std::filesystem::perms(0755));
         for (auto at = result.standardError.find(site.string()); at != std::string::npos;
              at = result.standardError.find(site.string(), at)) {
             result.standardError.replace(at, site.string().size(), "SITE");
@@ -1208,8 +1241,9 @@ TEST_F(CliPageModeTest, HardLinksAndLinkedFoldersGiveTheSameReportForAnyNumberOf
         return result;
     };
     const ProcessResult one = rewriteWith("1", "one");
-    EXPECT_EQ(one.exitStatus, 0) << one.standardError;
+    EXPECT_EQ(one.exitStatus, 1) << one.standardError;
     EXPECT_EQ(one.standardError,
+              "quillmoor-cli: cannot read SITE/private: Permission denied\n"
               "quillmoor-cli: 24 pages read, 24 changed; 24 addresses scrambled, 0 left in plain "
               "text\n");
     for (int run = 0; run < 4; ++run) {
@@ -1236,21 +1270,8 @@ TEST(CliWalkTest, AFolderThatCannotBeReadIsNamedAndFails)
     std::filesystem::permissions(site / "private",
                                  perms::perms::owner_write | perms::perms::owner_exec |
                                      perms::perms::group_exec | perms::perms::others_exec);
-    std::vector<std::string> asUser;
-    if (::geteuid() == 0) {
-        asUser = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    }
-    const auto run = [&](std::vector<std::string> arguments) {
-        if (asUser.empty()) {
-            return runCli(arguments);
-        }
-        std::vector<std::string> all(asUser.begin() + 1, asUser.end());
-        all.push_back(QUILLMOOR_CLI_PATH);
-        all.insert(all.end(), arguments.begin(), arguments.end());
-        return testing::runProcess(asUser.front(), all);
-    };
-    const ProcessResult check = run({"--pages", "--check", site.string()});
-    const ProcessResult json = run({"--pages", "--check", "--json", site.string()});
+    const ProcessResult check = runUnprivileged({"--pages", "--check", site.string()});
+    const ProcessResult json = runUnprivileged({"--pages", "--check", "--json", site.string()});
     std::filesystem::permissions(site / "private", perms::perms::owner_all);
     std::filesystem::remove_all(site);
 
