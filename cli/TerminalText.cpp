@@ -31,16 +31,6 @@ bool isInvisibleOrBidirectional(char32_t c)
            (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
-void appendCodePoint(std::string& escaped, char32_t c)
-{
-    constexpr std::string_view HexDigits = "0123456789ABCDEF";
-    escaped += "<U+";
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
-        escaped += HexDigits[(c >> shift) & 0xF];
-    }
-    escaped += '>';
-}
-
 } // namespace
 
 std::string escapeForTerminal(std::string_view text)
@@ -73,7 +63,7 @@ std::string escapeForTerminal(std::string_view text)
                 // C1 control characters: some terminals read U+009B as the start of a sequence.
                 appendHexEscapes(escaped, text.substr(0, length));
             } else if (isInvisibleOrBidirectional(codePoint)) {
-                appendCodePoint(escaped, codePoint);
+                escaped.append("<").append(codePointName(codePoint)).append(">");
             } else {
                 escaped.append(text.substr(0, length));
             }

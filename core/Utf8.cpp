@@ -61,4 +61,14 @@ void appendUtf8(std::string& text, char32_t c)
     }
 }
 
+std::string codePointName(char32_t codePoint)
+{
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string name = "U+";
+    for (int shift = codePoint > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
+        name += Digits[(codePoint >> shift) & 0xF];
+    }
+    return name;
+}
+
 } // namespace quillmoor

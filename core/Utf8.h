@@ -16,4 +16,8 @@ std::size_t decodeUtf8(std::string_view text, char32_t& codePoint);
 
 void appendUtf8(std::string& text, char32_t codePoint);
 
+// A code point as the standard names it, "U+200B", for text that must show a character it cannot
+// show as itself.
+std::string codePointName(char32_t codePoint);
+
 } // namespace quillmoor

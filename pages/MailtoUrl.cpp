@@ -13,8 +13,6 @@
 namespace quillmoor::pages {
 namespace {
 
-constexpr std::string_view MailtoScheme = "mailto:";
-
 // Each address of a comma-separated list; "mailto:bug-time.org", a slip of the page's author,
 // opens no address.
 void addRecipients(std::string_view list, std::vector<std::string>& recipients)

@@ -9,6 +9,8 @@
 
 namespace quillmoor::pages {
 
+inline constexpr std::string_view MailtoScheme = "mailto:";
+
 // A mailto: URL as a mail program reads it: the recipients before its "?" and those of its "to"
 // header fields ("mailto:?to=jane@example.org" writes to jane), each percent-decoded once; the
 // other header fields as the URL writes them; and the addresses those fields hold ("cc=", a body

@@ -14,6 +14,7 @@
 #include "EmailCheck.h"
 #include "HtmlEscape.h"
 #include "StringSink.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,8 +22,6 @@
 
 namespace quillmoor::pages {
 namespace {
-
-constexpr std::string_view MailtoScheme = "mailto:";
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -46,16 +45,6 @@ const GumboAttribute* mailtoHrefOf(const GumboElement& element)
                    asciiLowercase(trimmedHtmlSpace(href->value)).starts_with(MailtoScheme)
                ? href
                : nullptr;
-}
-
-std::string hexCodePoint(char32_t c)
-{
-    constexpr std::string_view Digits = "0123456789ABCDEF";
-    std::string text = "U+";
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
-        text += Digits[(c >> shift) & 0xF];
-    }
-    return text;
 }
 
 // The character at index, for a finding to name.
@@ -118,8 +107,7 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
     case GUMBO_NODE_COMMENT:
         if (isFalseAddressesComment(node)) {
             hasFalseAddresses = true;
-            const std::string_view raw = rawOf(node->v.text.original_text);
-            accountRaw(raw);
+            accountRaw(rawOf(node->v.text.original_text));
         } else {
             const std::string_view text = commentText(rawOf(node->v.text.original_text));
             leaveAllIn(node->v.text.text, text, offsetOf(text.data()), because(reason::InComment),
@@ -584,7 +572,7 @@ bool PageWalk::keep(AddressLedger& ledger, const std::string& address)
 std::optional<std::string> PageWalk::judged(const std::string& address, Left& left) const
 {
     if (const auto invisible = invisibleCharacterIn(address)) {
-        left = because(reason::InvisibleCharacter, hexCodePoint(*invisible));
+        left = because(reason::InvisibleCharacter, codePointName(*invisible));
         return std::nullopt;
     }
     std::string refusal;
