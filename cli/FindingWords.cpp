@@ -17,7 +17,9 @@ namespace reason = pages::reason;
 using pages::AttributePlace;
 using pages::PageFinding;
 
-// A reason whose words name nothing but the reason, as the rewrite says it and as an audit does.
+// A reason's words as the rewrite says them and as an audit does; "{1}" in them stands for what
+// the finding's detail names (the invisible character, the character an address runs on into,
+// the depth a page may nest to).
 struct Sentence
 {
     std::string_view reason;
@@ -25,7 +27,7 @@ struct Sentence
     const char* audit;
 };
 
-constexpr std::array<Sentence, 20> Sentences = {{
+constexpr std::array<Sentence, 23> Sentences = {{
     {reason::InScript, N_("in a script, where it cannot be scrambled; left as it was"),
      N_("in a script, where it cannot be scrambled; would be left as it is")},
     {reason::InStyle, N_("in a style sheet, where it cannot be scrambled; left as it was"),
@@ -52,6 +54,20 @@ constexpr std::array<Sentence, 20> Sentences = {{
     {reason::OwnOnclick, N_("the link has an onclick handler of its own; left as it was"),
      N_("the link has an onclick handler of its own; would be left as it is")},
     {reason::Unexplained, N_("left in plain text"), N_("would be left in plain text")},
+    {reason::InvisibleCharacter,
+     N_("holds an invisible character ({1}) that its readers do not see; left as it was"),
+     N_("holds an invisible character ({1}) that its readers do not see; would be left as it "
+        "is")},
+    {reason::RunsOn,
+     N_("runs on into \"{1}\" with no space, so that no reader can tell the address; left as it "
+        "was"),
+     N_("runs on into \"{1}\" with no space, so that no reader can tell the address; would be "
+        "left as it is")},
+    {reason::TooDeep,
+     N_("in a page that nests its elements more than {1} deep, deeper than it can be read in "
+        "good time; the page is left as it was"),
+     N_("in a page that nests its elements more than {1} deep, deeper than it can be read in "
+        "good time; the page would be left as it is")},
     {reason::InUrl, N_("part of a URL, not an address to write to; left as it was"),
      N_("part of a URL, not an address to write to; would be left as it is")},
     {reason::Remote,
@@ -98,28 +114,6 @@ std::string FindingWords::why(const PageFinding& finding) const
                               N_("not an HTML page: {1}; would be left as it is")),
                     {tr(detail.c_str(), m_language)});
     }
-    if (finding.reason == reason::InvisibleCharacter) {
-        return fill(leftWords(N_("holds an invisible character ({1}) that its readers do not see; "
-                                 "left as it was"),
-                              N_("holds an invisible character ({1}) that its readers do not see; "
-                                 "would be left as it is")),
-                    {detail});
-    }
-    if (finding.reason == reason::RunsOn) {
-        return fill(leftWords(N_("runs on into \"{1}\" with no space, so that no reader can tell "
-                                 "the address; left as it was"),
-                              N_("runs on into \"{1}\" with no space, so that no reader can tell "
-                                 "the address; would be left as it is")),
-                    {detail});
-    }
-    if (finding.reason == reason::TooDeep) {
-        return fill(
-            leftWords(N_("in a page that nests its elements more than {1} deep, deeper than "
-                         "it can be read in good time; the page is left as it was"),
-                      N_("in a page that nests its elements more than {1} deep, deeper than "
-                         "it can be read in good time; the page would be left as it is")),
-            {detail});
-    }
     if (finding.reason == reason::SeveralRecipients) {
         return m_audit ? trCount(finding.count,
                                  "a mailto: link with {1} recipient; would be left as it is",
@@ -133,7 +127,7 @@ std::string FindingWords::why(const PageFinding& finding) const
     }
     for (const Sentence& sentence : Sentences) {
         if (sentence.reason == finding.reason) {
-            return leftWords(sentence.rewrite, sentence.audit);
+            return fill(leftWords(sentence.rewrite, sentence.audit), {detail});
         }
     }
     // A reason this tool has no words for yet still says which it is.
