@@ -123,8 +123,13 @@ std::optional<std::vector<fs::path>> pagesOf(const std::string& path,
     }
     std::vector<fs::path> pages;
     std::set<fs::path> walkedFolders{fs::canonical(path, error)};
+    const std::size_t passedBefore = passedOver.size();
     collectPages(path, path, excludes, walkedFolders, pages, passedOver);
+    // A folder's entries come in the file system's order: what the walk found, pages and folders
+    // it could not read alike, goes in the order of the paths.
     std::sort(pages.begin(), pages.end());
+    std::sort(passedOver.begin() + static_cast<std::ptrdiff_t>(passedBefore), passedOver.end(),
+              [](const PassedOver& a, const PassedOver& b) { return a.path < b.path; });
     return pages;
 }
 
@@ -161,23 +166,6 @@ std::vector<fs::path> findPages(const std::vector<std::string>& paths,
         }
     }
     keepEachFileOnce(pages);
-    // A folder's entries come in the file system's order: the folders passed over are reported
-    // in the order of their paths, each where the walk met the first of them.
-    std::vector<PassedOver*> folders;
-    for (PassedOver& passed : passedOver) {
-        if (passed.reason == pages::reason::UnreadableFolder) {
-            folders.push_back(&passed);
-        }
-    }
-    std::vector<PassedOver> sorted;
-    for (const PassedOver* folder : folders) {
-        sorted.push_back(*folder);
-    }
-    std::sort(sorted.begin(), sorted.end(),
-              [](const PassedOver& a, const PassedOver& b) { return a.path < b.path; });
-    for (std::size_t k = 0; k < folders.size(); ++k) {
-        *folders[k] = std::move(sorted[k]);
-    }
     failed = failed || !passedOver.empty();
     return pages;
 }
