@@ -446,8 +446,10 @@ int runPageMode(const PageModeOptions& options)
                       "folder or several files"));
         return ExitUsageError;
     }
-    // Decided before the work starts, so that no job's report depends on another's progress.
-    const std::vector<nlink_t> outside = linksOutside(pages);
+    // Decided before the work starts, so that no job's report depends on another's progress;
+    // only a page replaced in place can leave other names behind.
+    const std::vector<nlink_t> outside =
+        options.inPlace ? linksOutside(pages) : std::vector<nlink_t>(pages.size(), 0);
     try {
         runInOrder(
             pages.size(), options.jobs, ReportsWaitingAtMost,
