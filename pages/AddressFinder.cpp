@@ -29,8 +29,8 @@ bool endsRun(char32_t c, std::string_view asciiDelimiters)
            asciiDelimiters.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// What ends a domain, and a local part read as part of a URL (around a percent-encoded "@"):
-// punctuation that text puts around an address (brackets, quotes, commas, colons as in
+// What ends a local part read as part of a URL (around a percent-encoded "@"), and a quoted one's
+// opening: punctuation that text puts around an address (brackets, quotes, commas, colons as in
 // "mailto:", slashes, and the query's "?", "=" and "&").
 constexpr std::string_view UrlDelimiters = "<>()[]{},;:\"'`|\\/!?*=&";
 
@@ -90,7 +90,7 @@ std::size_t domainEnd(std::string_view text, std::size_t from)
         const std::size_t length = characterAt(text, end, c);
         if (c == '.') {
             script = Script::None;
-        } else if (endsRun(c, UrlDelimiters) || !continuesDomain(c) || changesScript(script, c)) {
+        } else if (endsRun(c, {}) || !continuesDomain(c) || changesScript(script, c)) {
             break;
         }
         end += length;
