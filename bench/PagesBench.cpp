@@ -16,6 +16,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,8 +128,39 @@ std::string denseAddresses(std::size_t count, bool refused)
     return page + "</p></body></html>\n";
 }
 
+// The tool's time on one page beside its time on another, with the same options, in the same
+// run: the first's time is the benchmark's, and the counter named holds the ratio. The first page
+// leaves something (exit status 1), the second nothing.
+void toolBeside(benchmark::State& state, const std::vector<std::string>& options,
+                const fs::path& measured, const fs::path& baseline, const std::string& ratio)
+{
+    const auto onPage = [&](const fs::path& page) {
+        std::vector<std::string> command = {QUILLMOOR_CLI_PATH, "--pages"};
+        command.insert(command.end(), options.begin(), options.end());
+        command.push_back(page.string());
+        return command;
+    };
+    double measuredSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const auto first = quillmoor::bench::cpuSecondsOf(onPage(measured), "/dev/null",
+                                                          "/dev/null", ExitSomethingLeft);
+        const auto second =
+            quillmoor::bench::cpuSecondsOf(onPage(baseline), "/dev/null", "/dev/null");
+        if (!first || !second) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        state.SetIterationTime(*first);
+        measuredSeconds += *first;
+        baselineSeconds += *second;
+    }
+    state.counters[ratio] = measuredSeconds / baselineSeconds;
+}
+
 // Naming what is left costs what scrambling costs: the tool on a page whose addresses are all
-// refused, beside the same page with all of them accepted, in the same run.
+// refused, beside the same page with all of them accepted, in the same run. The window's rules
+// refuse the "+"; the page mode's own take it.
 void BM_ReportsBesideScrambling(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -139,25 +171,8 @@ void BM_ReportsBesideScrambling(benchmark::State& state)
     const fs::path accepted = directory / "accepted.html";
     std::ofstream(refused, std::ios::binary) << denseAddresses(count, true);
     std::ofstream(accepted, std::ios::binary) << denseAddresses(count, false);
-
-    double refusedSeconds = 0;
-    double acceptedSeconds = 0;
-    for (auto _ : state) {
-        const auto reporting =
-            quillmoor::bench::cpuSecondsOf({QUILLMOOR_CLI_PATH, "--pages", refused.string()},
-                                           "/dev/null", "/dev/null", ExitSomethingLeft);
-        const auto scrambling = quillmoor::bench::cpuSecondsOf(
-            {QUILLMOOR_CLI_PATH, "--pages", accepted.string()}, "/dev/null", "/dev/null");
-        if (!reporting || !scrambling) {
-            state.SkipWithError("a program failed");
-            break;
-        }
-        state.SetIterationTime(*reporting);
-        refusedSeconds += *reporting;
-        acceptedSeconds += *scrambling;
-    }
+    toolBeside(state, {"--rules=window"}, refused, accepted, "x_scrambling_time");
     fs::remove_all(directory);
-    state.counters["x_scrambling_time"] = refusedSeconds / acceptedSeconds;
 }
 BENCHMARK(BM_ReportsBesideScrambling)
     ->Name("quillmoor-cli--pages/refused-addresses")
@@ -193,26 +208,9 @@ void BM_NestedBesideFlat(benchmark::State& state)
     const fs::path flat = directory / "flat.html";
     std::ofstream(nested, std::ios::binary) << elementsAround(count, true);
     std::ofstream(flat, std::ios::binary) << elementsAround(count, false);
-
-    double nestedSeconds = 0;
-    double flatSeconds = 0;
-    for (auto _ : state) {
-        const auto deep =
-            quillmoor::bench::cpuSecondsOf({QUILLMOOR_CLI_PATH, "--pages", nested.string()},
-                                           "/dev/null", "/dev/null", ExitSomethingLeft);
-        const auto wide = quillmoor::bench::cpuSecondsOf(
-            {QUILLMOOR_CLI_PATH, "--pages", flat.string()}, "/dev/null", "/dev/null");
-        if (!deep || !wide) {
-            state.SkipWithError("a program failed");
-            break;
-        }
-        state.SetIterationTime(*deep);
-        nestedSeconds += *deep;
-        flatSeconds += *wide;
-    }
     state.counters["MB"] = static_cast<double>(fs::file_size(nested)) / 1e6;
+    toolBeside(state, {}, nested, flat, "x_flat_time");
     fs::remove_all(directory);
-    state.counters["x_flat_time"] = nestedSeconds / flatSeconds;
 }
 BENCHMARK(BM_NestedBesideFlat)
     ->Name("quillmoor-cli--pages/nested-elements")
