@@ -98,12 +98,14 @@ std::size_t domainEnd(std::string_view text, std::size_t from)
     return end;
 }
 
-// Image and other file names that look like addresses: no top-level domain is spelt so.
+// Image and other file names that look like addresses, and systemd's template units
+// ("pg_dump@main.service"): no top-level domain is spelt so.
 bool isFileName(std::string_view topLevel)
 {
-    constexpr std::array<std::string_view, 16> Extensions = {
-        "png", "jpg",  "jpeg", "gif", "svg",  "webp", "avif", "ico",
-        "bmp", "tiff", "css",  "js",  "html", "htm",  "pdf",  "json"};
+    constexpr std::array<std::string_view, 27> Extensions = {
+        "png",   "jpg",    "jpeg",  "gif",       "svg",   "webp",  "avif", "ico",     "bmp",
+        "tiff",  "css",    "js",    "html",      "htm",   "pdf",   "json", "service", "socket",
+        "timer", "target", "mount", "automount", "slice", "scope", "swap", "path",    "device"};
     const std::string extension = asciiLowercase(topLevel);
     return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
 }
