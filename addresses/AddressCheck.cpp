@@ -3,6 +3,7 @@
 
 #include "AddressCheck.h"
 
+#include "HtmlEscape.h"
 #include "InternationalDomain.h"
 
 #include "Latin1Text.h"
@@ -62,6 +63,23 @@ std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rul
         return std::nullopt;
     }
     return address;
+}
+
+bool isAtDomain(std::string_view address, const std::vector<std::string>& domains)
+{
+    const std::size_t at = domainAtSign(address);
+    if (domains.empty() || at == std::string_view::npos) {
+        return false;
+    }
+    const std::string domain = asciiLowercase(address.substr(at + 1));
+    for (const std::string& kept : domains) {
+        const std::string wanted = asciiLowercase(kept);
+        if (domain == wanted || (domain.size() > wanted.size() && domain.ends_with(wanted) &&
+                                 domain[domain.size() - wanted.size() - 1] == '.')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace quillmoor

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmoor {
 
@@ -25,5 +26,9 @@ std::optional<std::string> scriptAddress(std::string_view utf8, AddressRules rul
 // The "@" that starts an address's domain: the first one after a quoted local part's closing
 // quote, or the first one.
 std::size_t domainAtSign(std::string_view address);
+
+// Whether an address's domain is one of domains, or below one ("lists.example.org" is below
+// "example.org"), in any case.
+bool isAtDomain(std::string_view address, const std::vector<std::string>& domains);
 
 } // namespace quillmoor

@@ -114,6 +114,12 @@ std::string FindingWords::why(const PageFinding& finding) const
                               N_("not an HTML page: {1}; would be left as it is")),
                     {tr(detail.c_str(), m_language)});
     }
+    if (finding.reason == reason::InFile) {
+        // Such a file is never written: a rewrite leaves it as it is as much as an audit does.
+        return fill(
+            tr("in a file that is not a page ({1}); harvesters read it; left as it is", m_language),
+            {tr(detail.c_str(), m_language)});
+    }
     if (finding.reason == reason::SeveralRecipients) {
         return m_audit ? trCount(finding.count,
                                  "a mailto: link with {1} recipient; would be left as it is",

@@ -14,6 +14,7 @@
 #include "TerminalText.h"
 
 #include "PageScan.h"
+#include "PublishedFile.h"
 
 #include "SnippetComposer.h"
 
@@ -116,6 +117,11 @@ struct Totals
     std::size_t unwritten = 0;
     // In an audit: addresses that stand in plain text.
     std::size_t exposed = 0;
+    // Addresses in the other files a site publishes, which are never changed.
+    std::size_t inOtherFiles = 0;
+    // Compressed files, which are not read, and the first of them.
+    std::size_t compressed = 0;
+    fs::path firstCompressed;
     bool failed = false;
 
     Totals& operator+=(const Totals& page)
@@ -128,6 +134,11 @@ struct Totals
         left += page.left;
         verbatim += page.verbatim;
         unwritten += page.unwritten;
+        inOtherFiles += page.inOtherFiles;
+        if (compressed == 0) {
+            firstCompressed = page.firstCompressed;
+        }
+        compressed += page.compressed;
         failed = failed || page.failed;
         return *this;
     }
@@ -201,18 +212,18 @@ void reportPassedOver(const PassedOver& passed, const PageModeOptions& options)
 // error, or in an audit as JSON where asked. Gives how many addresses it named that stand in
 // plain text, those in URLs, commands and patterns left out.
 std::size_t describeFindings(const fs::path& path, std::string_view page,
-                             const PageRewrite& rewrite, const PageModeOptions& options,
-                             PageOutcome& outcome)
+                             const std::vector<PageFinding>& found, PageEncoding encoding,
+                             const PageModeOptions& options, PageOutcome& outcome)
 {
     const std::string shownPath = shownName(path);
     std::vector<const PageFinding*> findings;
-    for (const PageFinding& finding : rewrite.findings) {
+    for (const PageFinding& finding : found) {
         findings.push_back(&finding);
     }
     std::stable_sort(
         findings.begin(), findings.end(),
         [](const PageFinding* a, const PageFinding* b) { return a->offset < b->offset; });
-    PositionCounter positions(page, rewrite.encoding);
+    PositionCounter positions(page, encoding);
     const FindingWords words(options.check, options.json ? Language::English : Language::Readers);
     std::size_t addresses = 0;
     for (const PageFinding* finding : findings) {
@@ -305,7 +316,8 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options, nl
         try {
             SnippetComposer composer(Markup::Html5, options.reveal);
             rewrite = PageRewriter(options.rewrite, composer).rewrite(page);
-            totals.exposed = describeFindings(path, page, rewrite, options, outcome);
+            totals.exposed =
+                describeFindings(path, page, rewrite.findings, rewrite.encoding, options, outcome);
         } catch (const std::exception& failure) {
             // The page goes on as it came, so that a filter never answers with nothing or with
             // half a page.
@@ -336,13 +348,41 @@ PageOutcome rewritePage(const fs::path& path, const PageModeOptions& options, nl
     return outcome;
 }
 
+// A file a folder publishes beside its pages is read, never written: its addresses are named, a
+// compressed one is counted for one line at the end of the run, and one that holds no text
+// (an image, a font) is passed over without a word.
+PageOutcome readOtherFile(const fs::path& path, const PageModeOptions& options)
+{
+    PageOutcome outcome;
+    std::string bytes;
+    if (!readFile(path, bytes)) {
+        const int error = errno;
+        outcome.report += unreadableReport(path, std::strerror(error),
+                                           pages::reason::UnreadableFile, options, outcome.json);
+        outcome.totals.failed = true;
+        return outcome;
+    }
+    const pages::PublishedFileReading reading =
+        pages::readPublishedFile(bytes, options.rewrite.keptDomains);
+    if (reading.kind == pages::PublishedKind::Compressed) {
+        outcome.totals.compressed = 1;
+        outcome.totals.firstCompressed = path;
+    }
+    describeFindings(path, bytes, reading.findings, reading.encoding, options, outcome);
+    outcome.totals.inOtherFiles = reading.exposed;
+    outcome.totals.verbatim = reading.verbatim;
+    outcome.totals.kept = reading.kept;
+    return outcome;
+}
+
 // A failure inside one page's work (memory, say) is that page's, never the end of the run: a page
 // is replaced whole or not at all, and the others are rewritten.
-PageOutcome rewritePageSafely(const fs::path& path, const PageModeOptions& options,
+PageOutcome rewritePageSafely(const SiteFile& file, const PageModeOptions& options,
                               nlink_t linksOutside)
 {
+    const fs::path& path = file.path;
     try {
-        return rewritePage(path, options, linksOutside);
+        return file.page ? rewritePage(path, options, linksOutside) : readOtherFile(path, options);
     } catch (const std::exception& failure) {
         PageOutcome outcome;
         outcome.report = diagnosticLine(fill(tr("cannot rewrite {1}: {2}"),
@@ -352,33 +392,78 @@ PageOutcome rewritePageSafely(const fs::path& path, const PageModeOptions& optio
     }
 }
 
-// Runs in URLs, commands and patterns are no addresses left: a clause of their own, where there
-// are any.
-std::string withVerbatim(const std::string& summary, const Totals& totals)
+// Addresses in the other files a site publishes, and runs in URLs, commands and patterns, which
+// are no addresses left: a clause each, where there are any.
+std::string withOtherClauses(std::string summary, const Totals& totals,
+                             const PageModeOptions& options)
 {
-    if (totals.verbatim == 0) {
-        return summary;
+    if (totals.inOtherFiles > 0) {
+        summary =
+            fill(tr("{1}; {2}"),
+                 {summary,
+                  options.check
+                      ? trCount(totals.inOtherFiles, "{1} in another file", "{1} in other files")
+                      : trCount(totals.inOtherFiles, "{1} in another file, left as it is",
+                                "{1} in other files, left as they are")});
     }
-    return fill(tr("{1}; {2}"),
-                {summary, trCount(totals.verbatim, "{1} inside a URL or a command, left as it is",
-                                  "{1} inside URLs or commands, left as they are")});
+    if (totals.verbatim > 0) {
+        summary =
+            fill(tr("{1}; {2}"),
+                 {summary, trCount(totals.verbatim, "{1} inside a URL or a command, left as it is",
+                                   "{1} inside URLs or commands, left as they are")});
+    }
+    return summary;
 }
 
-// For each page, how many hard links its file has beyond the names of it among the pages.
-std::vector<nlink_t> linksOutside(const std::vector<fs::path>& pages)
+// Compressed files are not read: one line for the run names the first and how many others there
+// are, so that a site's many archives do not bury the findings.
+std::string compressedWords(std::size_t others, Language language)
 {
-    std::vector<std::optional<std::pair<dev_t, ino_t>>> identity(pages.size());
-    std::vector<nlink_t> links(pages.size(), 0);
+    return others == 0
+               ? tr("compressed, not read; a harvester that unpacks it may find addresses in it",
+                    language)
+               : trCount(others,
+                         "compressed, not read, and neither is {1} other compressed file; "
+                         "harvesters that unpack them may find addresses in them",
+                         "compressed, not read, and neither are {1} other compressed files; "
+                         "harvesters that unpack them may find addresses in them",
+                         language);
+}
+
+void reportCompressed(const Totals& totals, const PageModeOptions& options)
+{
+    if (totals.compressed == 0) {
+        return;
+    }
+    const std::size_t others = totals.compressed - 1;
+    reportLine(escapeForTerminal(totals.firstCompressed.string()) + ": " +
+               compressedWords(others, Language::Readers));
+    if (options.json) {
+        PageFinding finding;
+        finding.reason = pages::reason::Compressed;
+        std::cout << jsonLine(totals.firstCompressed, 1, 1, finding,
+                              compressedWords(others, Language::English))
+                  << std::flush;
+    }
+}
+
+// For each page, how many hard links its file has beyond the names of it among the pages; none
+// for the other files, which are never written.
+std::vector<nlink_t> linksOutside(const std::vector<SiteFile>& files)
+{
+    std::vector<std::optional<std::pair<dev_t, ino_t>>> identity(files.size());
+    std::vector<nlink_t> links(files.size(), 0);
     std::map<std::pair<dev_t, ino_t>, nlink_t> namesInRun;
-    for (std::size_t k = 0; k < pages.size(); ++k) {
+    for (std::size_t k = 0; k < files.size(); ++k) {
         struct stat status = {};
-        if (pages[k] != StandardInput && ::stat(pages[k].c_str(), &status) == 0) {
+        if (files[k].page && files[k].path != StandardInput &&
+            ::stat(files[k].path.c_str(), &status) == 0) {
             identity[k] = std::make_pair(status.st_dev, status.st_ino);
             links[k] = status.st_nlink;
             ++namesInRun[*identity[k]];
         }
     }
-    for (std::size_t k = 0; k < pages.size(); ++k) {
+    for (std::size_t k = 0; k < files.size(); ++k) {
         if (identity[k]) {
             const nlink_t inRun = namesInRun[*identity[k]];
             links[k] = links[k] > inRun ? links[k] - inRun : 0;
@@ -398,9 +483,10 @@ void reportSummary(const Totals& totals, const PageModeOptions& options)
     if (options.check) {
         const std::string exposed = trCount(totals.exposed, "{1} address stands in plain text",
                                             "{1} addresses stand in plain text");
-        reportLine(withVerbatim(keeps ? fill(tr("{1}; {2}, and {3}"), {pagesRead, exposed, kept})
-                                      : fill(tr("{1}; {2}"), {pagesRead, exposed}),
-                                totals));
+        reportLine(withOtherClauses(keeps
+                                        ? fill(tr("{1}; {2}, and {3}"), {pagesRead, exposed, kept})
+                                        : fill(tr("{1}; {2}"), {pagesRead, exposed}),
+                                    totals, options));
         return;
     }
     std::string pages =
@@ -417,7 +503,7 @@ void reportSummary(const Totals& totals, const PageModeOptions& options)
     addresses =
         fill(tr("{1}, {2}"),
              {addresses, trCount(totals.left, "{1} left in plain text", "{1} left in plain text")});
-    reportLine(withVerbatim(fill(tr("{1}; {2}"), {pages, addresses}), totals));
+    reportLine(withOtherClauses(fill(tr("{1}; {2}"), {pages, addresses}), totals, options));
 }
 
 } // namespace
@@ -426,21 +512,22 @@ int runPageMode(const PageModeOptions& options)
 {
     Totals totals;
     std::vector<PassedOver> passedOver;
-    const std::vector<fs::path> pages =
-        findPages(options.paths, options.excludes, totals.failed, passedOver);
+    const std::vector<SiteFile> files =
+        findSiteFiles(options.paths, options.excludes, totals.failed, passedOver);
     for (const PassedOver& passed : passedOver) {
         reportPassedOver(passed, options);
     }
+    const auto pages =
+        std::count_if(files.begin(), files.end(), [](const SiteFile& file) { return file.page; });
     // A check pointed at the wrong folder must not pass for ever.
-    if (pages.empty()) {
+    if (pages == 0) {
         if (!totals.failed) {
             reportLine(tr("no HTML page (*.html, *.htm) found under the paths given"));
         }
         return ExitSomethingLeftOrFailed;
     }
-    const bool onePage =
-        options.paths.size() == 1 &&
-        (pages.empty() || (pages.size() == 1 && pages.front() == options.paths.front()));
+    const bool onePage = options.paths.size() == 1 && files.size() == 1 &&
+                         files.front().path == options.paths.front();
     if (!options.inPlace && !options.check && !onePage) {
         reportLine(tr("without --in-place, --pages takes one file; give --in-place to rewrite a "
                       "folder or several files"));
@@ -449,11 +536,11 @@ int runPageMode(const PageModeOptions& options)
     // Decided before the work starts, so that no job's report depends on another's progress;
     // only a page replaced in place can leave other names behind.
     const std::vector<nlink_t> outside =
-        options.inPlace ? linksOutside(pages) : std::vector<nlink_t>(pages.size(), 0);
+        options.inPlace ? linksOutside(files) : std::vector<nlink_t>(files.size(), 0);
     try {
         runInOrder(
-            pages.size(), options.jobs, ReportsWaitingAtMost,
-            [&](std::size_t k) { return rewritePageSafely(pages[k], options, outside[k]); },
+            files.size(), options.jobs, ReportsWaitingAtMost,
+            [&](std::size_t k) { return rewritePageSafely(files[k], options, outside[k]); },
             [](const PageOutcome& outcome) { return outcome.report.size() + outcome.json.size(); },
             [&](PageOutcome&& outcome) {
                 std::cout << outcome.json << std::flush;
@@ -466,6 +553,7 @@ int runPageMode(const PageModeOptions& options)
         reportLine(fill(tr("the run stopped: {1}"), {escapeForTerminal(failure.what())}));
         totals.failed = true;
     }
+    reportCompressed(totals, options);
     // A filter (behind a web server, say) runs once for each page served: it says nothing where
     // there is nothing to say, so that a log holds only what needs a reader.
     const bool filter = options.paths == std::vector<std::string>{"-"} && !options.check;
@@ -476,7 +564,8 @@ int runPageMode(const PageModeOptions& options)
     }
     const bool failed = totals.failed || totals.unwritten > 0;
     const bool exposed = (options.check ? totals.exposed > 0 : totals.left > 0) ||
-                         (options.strict && totals.verbatim > 0);
+                         totals.inOtherFiles > 0 ||
+                         (options.strict && (totals.verbatim > 0 || totals.compressed > 0));
     return failed || exposed ? ExitSomethingLeftOrFailed : ExitNothingLeft;
 }
 

@@ -53,13 +53,13 @@ bool excluded(const std::vector<std::string>& excludes, const fs::path& relative
     return false;
 }
 
-// Adds the pages under a folder, through links to folders as a web server follows them. Each
-// real folder is walked once, so that a link back up ends the walk there instead of looping. A
-// folder that cannot be read (one a web server may pass through but the tool may not list, say)
-// is noted, and the walk goes on past it.
+// Adds the pages and the other files under a folder, through links to folders as a web server
+// follows them. Each real folder is walked once, so that a link back up ends the walk there instead
+// of looping. A folder that cannot be read (one a web server may pass through but the tool may not
+// list, say) is noted, and the walk goes on past it.
 void collectPages(const fs::path& root, const fs::path& folder,
                   const std::vector<std::string>& excludes, std::set<fs::path>& walkedFolders,
-                  std::vector<fs::path>& pages, std::vector<PassedOver>& passedOver)
+                  std::vector<SiteFile>& files, std::vector<PassedOver>& passedOver)
 {
     std::error_code error;
     for (auto entry = fs::directory_iterator(folder, error);
@@ -73,10 +73,10 @@ void collectPages(const fs::path& root, const fs::path& folder,
         if (isFolder) {
             const fs::path real = fs::canonical(entry->path(), ignored);
             if (!ignored && walkedFolders.insert(real).second) {
-                collectPages(root, entry->path(), excludes, walkedFolders, pages, passedOver);
+                collectPages(root, entry->path(), excludes, walkedFolders, files, passedOver);
             }
-        } else if (entry->is_regular_file(ignored) && isPageFile(entry->path())) {
-            pages.push_back(entry->path());
+        } else if (entry->is_regular_file(ignored)) {
+            files.push_back({entry->path(), isPageFile(entry->path())});
         }
     }
     if (error) {
@@ -105,7 +105,7 @@ bool startsAsAPage(const fs::path& path)
 // The pages that a path names, a folder's in the order of their names. Nothing, with a report,
 // for a path that is neither, or a file that is no page: a file named on the command line is a
 // page by the rule of the folders' (*.html, *.htm) or by what its first bytes show.
-std::optional<std::vector<fs::path>> pagesOf(const std::string& path,
+std::optional<std::vector<SiteFile>> filesOf(const std::string& path,
                                              const std::vector<std::string>& excludes,
                                              std::vector<PassedOver>& passedOver)
 {
@@ -115,59 +115,60 @@ std::optional<std::vector<fs::path>> pagesOf(const std::string& path,
             passedOver.push_back({path, pages::reason::NotHtml, {}});
             return std::nullopt;
         }
-        return std::vector<fs::path>{path};
+        return std::vector<SiteFile>{{path, true}};
     }
     if (!fs::is_directory(path, error)) {
         reportLine(escapeForTerminal(path) + ": " + tr("no such file or folder"));
         return std::nullopt;
     }
-    std::vector<fs::path> pages;
+    std::vector<SiteFile> files;
     std::set<fs::path> walkedFolders{fs::canonical(path, error)};
     const std::size_t passedBefore = passedOver.size();
-    collectPages(path, path, excludes, walkedFolders, pages, passedOver);
-    // A folder's entries come in the file system's order: what the walk found, pages and folders
+    collectPages(path, path, excludes, walkedFolders, files, passedOver);
+    // A folder's entries come in the file system's order: what the walk found, files and folders
     // it could not read alike, goes in the order of the paths.
-    std::sort(pages.begin(), pages.end());
+    std::sort(files.begin(), files.end(),
+              [](const SiteFile& a, const SiteFile& b) { return a.path < b.path; });
     std::sort(passedOver.begin() + static_cast<std::ptrdiff_t>(passedBefore), passedOver.end(),
               [](const PassedOver& a, const PassedOver& b) { return a.path < b.path; });
-    return pages;
+    return files;
 }
 
 // Each real file once, under the first of its paths: a page reached through a link to a folder
 // and by its own path is one page. Hard links are different names, each rewritten.
-void keepEachFileOnce(std::vector<fs::path>& pages)
+void keepEachFileOnce(std::vector<SiteFile>& files)
 {
     std::set<fs::path> seen;
-    std::vector<fs::path> once;
-    for (fs::path& page : pages) {
+    std::vector<SiteFile> once;
+    for (SiteFile& file : files) {
         std::error_code error;
-        const fs::path real = fs::canonical(page, error);
+        const fs::path real = fs::canonical(file.path, error);
         if (error || seen.insert(real).second) {
-            once.push_back(std::move(page));
+            once.push_back(std::move(file));
         }
     }
-    pages = std::move(once);
+    files = std::move(once);
 }
 
 } // namespace
 
-std::vector<fs::path> findPages(const std::vector<std::string>& paths,
-                                const std::vector<std::string>& excludes, bool& failed,
-                                std::vector<PassedOver>& passedOver)
+std::vector<SiteFile> findSiteFiles(const std::vector<std::string>& paths,
+                                    const std::vector<std::string>& excludes, bool& failed,
+                                    std::vector<PassedOver>& passedOver)
 {
-    std::vector<fs::path> pages;
+    std::vector<SiteFile> files;
     for (const std::string& path : paths) {
         if (path == "-") {
-            pages.emplace_back(path);
-        } else if (auto found = pagesOf(path, excludes, passedOver)) {
-            pages.insert(pages.end(), found->begin(), found->end());
+            files.push_back({path, true});
+        } else if (auto found = filesOf(path, excludes, passedOver)) {
+            files.insert(files.end(), found->begin(), found->end());
         } else {
             failed = true;
         }
     }
-    keepEachFileOnce(pages);
+    keepEachFileOnce(files);
     failed = failed || !passedOver.empty();
-    return pages;
+    return files;
 }
 
 } // namespace quillmoor::cli

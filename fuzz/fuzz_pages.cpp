@@ -12,6 +12,7 @@
 
 #include "PageRewriter.h"
 #include "PageScan.h"
+#include "PublishedFile.h"
 
 #include "SnippetComposer.h"
 
@@ -154,6 +155,22 @@ void check(const quillmoor::pages::PageRewrite& rewrite, std::string_view page)
 
 } // namespace
 
+// The same bytes as a file a site publishes beside its pages: every finding points into it, in
+// order, at the start of an address that holds an "@" once decoded.
+void checkAsPublishedFile(std::string_view bytes)
+{
+    const auto reading = quillmoor::pages::readPublishedFile(bytes, {"example.org"});
+    std::size_t last = 0;
+    for (const quillmoor::pages::PageFinding& finding : reading.findings) {
+        require(finding.offset < bytes.size(), "a published file's finding points into it");
+        require(finding.offset >= last, "a published file's findings come in order");
+        require(finding.address.find('@') != std::string::npos, "a finding names an address");
+        last = finding.offset;
+    }
+    require(reading.kind == quillmoor::pages::PublishedKind::Text || reading.findings.empty(),
+            "a file that holds no text is not read");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view page(reinterpret_cast<const char*>(data), size);
@@ -178,5 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "where the scan sees nothing, the rewrite finds nothing");
         check(rewriter.rewrite(first.text), first.text);
     }
+    checkAsPublishedFile(page);
     return 0;
 }

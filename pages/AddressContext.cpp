@@ -4,6 +4,7 @@
 #include "AddressContext.h"
 
 #include "HtmlEscape.h"
+#include "PageRewriter.h"
 
 namespace quillmoor::pages {
 namespace {
@@ -96,6 +97,23 @@ AddressContext addressContext(std::string_view text, std::size_t floor, std::siz
         return {AddressPlace::Pattern, patternBegin};
     }
     return {placeAfter(text, end), begin};
+}
+
+std::string_view reasonOf(AddressPlace place)
+{
+    switch (place) {
+    case AddressPlace::InUrl:
+        return reason::InUrl;
+    case AddressPlace::Remote:
+        return reason::Remote;
+    case AddressPlace::Pattern:
+        return reason::Pattern;
+    case AddressPlace::RunsOn:
+        return reason::RunsOn;
+    case AddressPlace::Mailbox:
+        break;
+    }
+    return {};
 }
 
 } // namespace quillmoor::pages

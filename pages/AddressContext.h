@@ -40,6 +40,10 @@ struct AddressContext
     std::size_t begin = 0;
 };
 
+// The stable name of the reason a run that is no mailbox stays as it was written ("in-url");
+// nothing for a mailbox, which has reasons of its own.
+std::string_view reasonOf(AddressPlace place);
+
 AddressContext addressContext(std::string_view text, std::size_t floor, std::size_t begin,
                               std::size_t sign, std::size_t signLength, std::size_t end,
                               Reading reading);

@@ -45,9 +45,13 @@ inline constexpr std::string_view Pattern = "pattern";
 inline constexpr std::string_view RunsOn = "runs-on";
 inline constexpr std::string_view UnparsedMarkup = "unparsed-markup";
 inline constexpr std::string_view TooDeep = "too-deep";
+// In a file a site publishes that is no page: a feed, a search index, a copied source.
+inline constexpr std::string_view InFile = "in-file";
 // What the tool that reads the files says of one it could not read.
 inline constexpr std::string_view UnreadableFolder = "unreadable-folder";
 inline constexpr std::string_view UnreadablePage = "unreadable-page";
+inline constexpr std::string_view UnreadableFile = "unreadable-file";
+inline constexpr std::string_view Compressed = "compressed";
 inline constexpr std::string_view UnScrambleDefined = "unscramble-defined";
 inline constexpr std::string_view UnsupportedEncoding = "unsupported-encoding";
 inline constexpr std::string_view NotHtml = "not-html";

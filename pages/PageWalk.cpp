@@ -47,34 +47,6 @@ const GumboAttribute* mailtoHrefOf(const GumboElement& element)
                : nullptr;
 }
 
-// The character at index, for a finding to name.
-std::string characterAfter(std::string_view text, std::size_t index)
-{
-    if (index >= text.size()) {
-        return {};
-    }
-    char32_t c = 0;
-    return std::string(text.substr(index, characterAt(text, index, c)));
-}
-
-// The stable name of the reason a run that is no mailbox stays as the page wrote it.
-std::string_view reasonFor(AddressPlace place)
-{
-    switch (place) {
-    case AddressPlace::InUrl:
-        return reason::InUrl;
-    case AddressPlace::Remote:
-        return reason::Remote;
-    case AddressPlace::Pattern:
-        return reason::Pattern;
-    case AddressPlace::RunsOn:
-        return reason::RunsOn;
-    case AddressPlace::Mailbox:
-        break;
-    }
-    return reason::Unexplained;
-}
-
 } // namespace
 
 void PageWalk::walk(const GumboNode* root)
@@ -374,11 +346,11 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     }
     if (span.place == AddressPlace::RunsOn) {
         leave(ledger, begin, address,
-              because(reason::RunsOn, characterAfter(run.text, span.offset + span.length)));
+              because(reason::RunsOn, characterTextAt(run.text, span.offset + span.length)));
         return;
     }
     if (span.place != AddressPlace::Mailbox) {
-        leaveAsWritten(ledger, begin, address, reasonFor(span.place));
+        leaveAsWritten(ledger, begin, address, reasonOf(span.place));
         return;
     }
     if (context.inCode) {
@@ -494,7 +466,7 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
         if (span.place == AddressPlace::Mailbox || span.place == AddressPlace::RunsOn) {
             leave(ledger, begin, address, where);
         } else {
-            leaveAsWritten(ledger, begin, address, reasonFor(span.place));
+            leaveAsWritten(ledger, begin, address, reasonOf(span.place));
         }
     }
     close(ledger, offset);
@@ -546,24 +518,12 @@ void PageWalk::name(std::size_t offset, const std::string& address, const Left& 
 // Addresses at the domains the site keeps (and their subdomains) stay as they are, unreported.
 bool PageWalk::keep(AddressLedger& ledger, const std::string& address)
 {
-    if (m_options.keptDomains.empty()) {
+    if (!isAtDomain(address, m_options.keptDomains)) {
         return false;
     }
-    const std::size_t at = domainAtSign(address);
-    if (at == std::string::npos) {
-        return false;
-    }
-    const std::string domain = asciiLowercase(address.substr(at + 1));
-    for (const std::string& kept : m_options.keptDomains) {
-        const std::string wanted = asciiLowercase(kept);
-        if (domain == wanted || (domain.size() > wanted.size() && domain.ends_with(wanted) &&
-                                 domain[domain.size() - wanted.size() - 1] == '.')) {
-            ledger.kept(address);
-            ++this->kept;
-            return true;
-        }
-    }
-    return false;
+    ledger.kept(address);
+    ++this->kept;
+    return true;
 }
 
 // The address as the script will hold it; nothing, with why, where it must stay as it is. An

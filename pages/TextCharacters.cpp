@@ -75,4 +75,13 @@ Script scriptOf(char32_t c)
     return Script::Other;
 }
 
+std::string characterTextAt(std::string_view text, std::size_t offset)
+{
+    if (offset >= text.size()) {
+        return {};
+    }
+    char32_t c = 0;
+    return std::string(text.substr(offset, characterAt(text, offset, c)));
+}
+
 } // namespace quillmoor::pages

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quillmoor::pages {
@@ -18,6 +19,9 @@ std::size_t characterAt(std::string_view text, std::size_t offset, char32_t& c);
 
 // Where the character that ends just before offset starts.
 std::size_t characterBefore(std::string_view text, std::size_t offset, char32_t& c);
+
+// The character at offset as text, for a finding to name; nothing at the text's end.
+std::string characterTextAt(std::string_view text, std::size_t offset);
 
 // Characters that show nothing where they stand: the zero-width space, non-joiner and joiner,
 // the word joiner, the zero-width no-break space and the soft hyphen.

@@ -675,7 +675,8 @@ TEST_F(CliPageModeTest, RewritesTheChangedPagesOfAFolderInPlaceAndTouchesNoOther
     const std::string plain = "<p>Nothing to hide here.</p>";
     writeFile(site / "index.html", plain);
     writeFile(site / "about" / "contact.HTM", contact);
-    writeFile(site / "notes.txt", "jane@example.org");
+    const std::string style = "p { margin: 0 } /* a@2x.png */";
+    writeFile(site / "style.css", style);
     std::filesystem::permissions(site / "about" / "contact.HTM", std::filesystem::perms(0644));
     const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
     std::filesystem::last_write_time(site / "index.html", past);
@@ -695,7 +696,7 @@ TEST_F(CliPageModeTest, RewritesTheChangedPagesOfAFolderInPlaceAndTouchesNoOther
               std::filesystem::perms(0644));
     EXPECT_EQ(readFile(site / "index.html"), plain);
     EXPECT_EQ(modified(site / "index.html"), past);
-    EXPECT_EQ(readFile(site / "notes.txt"), "jane@example.org");
+    EXPECT_EQ(readFile(site / "style.css"), style);
 
     // A second run finds nothing to do.
     const auto rewrittenAt = modified(site / "about" / "contact.HTM");

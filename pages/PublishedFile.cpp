@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "PublishedFile.h"
+
+#include "AddressCheck.h"
+#include "AddressFinder.h"
+#include "HtmlEscape.h"
+#include "PageScan.h"
+#include "TextCharacters.h"
+#include "TranslatableText.h"
+#include "Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace quillmoor::pages {
+namespace {
+
+// The starts of compressed data, which the audit names as not read.
+constexpr std::array<std::string_view, 4> CompressedStarts = {"\x1F\x8B", "BZh",
+                                                              "\xFD"
+                                                              "7zXZ",
+                                                              "\x28\xB5\x2F\xFD"};
+
+PublishedKind kindOf(std::string_view bytes)
+{
+    for (std::string_view start : CompressedStarts) {
+        if (bytes.starts_with(start)) {
+            return PublishedKind::Compressed;
+        }
+    }
+    return whyNoPage(bytes) ? PublishedKind::NotText : PublishedKind::Text;
+}
+
+bool isUtf8(std::string_view bytes)
+{
+    for (std::size_t position = 0; position < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[position]) < 0x80) {
+            ++position;
+            continue;
+        }
+        char32_t ignored = 0;
+        const std::size_t length = decodeUtf8(bytes.substr(position), ignored);
+        if (length == 0) {
+            return false;
+        }
+        position += length;
+    }
+    return true;
+}
+
+// The name of the first element of an XML document, past its declaration, comments and doctype.
+std::string_view rootElement(std::string_view text)
+{
+    std::size_t at = text.find('<');
+    while (at != std::string_view::npos && at + 1 < text.size() &&
+           (text[at + 1] == '?' || text[at + 1] == '!')) {
+        at = text.find('<', at + 1);
+    }
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t end = text.find_first_of(" \t\r\n/>", at + 1);
+    return text.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
+}
+
+// What the file is, in English words for the tool to translate: what its first bytes show.
+const char* kindInWords(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    if (text.starts_with("BEGIN:VCARD")) {
+        return N_("a vCard");
+    }
+    if (text.starts_with("BEGIN:VCALENDAR")) {
+        return N_("a calendar");
+    }
+    if (text.starts_with("{") || text.starts_with("[")) {
+        return N_("JSON data");
+    }
+    if (text.starts_with("<")) {
+        const std::string_view root = rootElement(text.substr(0, 4096));
+        if (root == "rss" || root == "feed" || root == "rdf:RDF") {
+            return N_("a feed");
+        }
+        if (root == "urlset" || root == "sitemapindex") {
+            return N_("a sitemap");
+        }
+        return N_("an XML document");
+    }
+    return N_("a text file");
+}
+
+// Text with JSON's string escapes read: "\u0040" is an "@" (a pair of escaped surrogates one
+// character), "\/" a "/", "\n" a line's end. Other backslashes stay as they are.
+DecodedText jsonUnescaped(std::string_view text)
+{
+    DecodedText decoded;
+    decoded.text.reserve(text.size());
+    decoded.sourceOffset.reserve(text.size() + 1);
+    const auto hexAt = [&](std::size_t at) -> std::optional<char32_t> {
+        if (at + 6 > text.size() || text[at] != '\\' || (text[at + 1] != 'u')) {
+            return std::nullopt;
+        }
+        char32_t value = 0;
+        for (std::size_t k = at + 2; k < at + 6; ++k) {
+            const char c = text[k];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) {
+                return std::nullopt;
+            }
+            value = value * 16 + static_cast<char32_t>(digit);
+        }
+        return value;
+    };
+    std::size_t position = 0;
+    while (position < text.size()) {
+        char32_t character = static_cast<unsigned char>(text[position]);
+        std::size_t length = 1;
+        if (text[position] == '\\' && position + 1 < text.size()) {
+            const char escaped = text[position + 1];
+            static constexpr std::string_view Simple = "\"\\/bfnrt";
+            static constexpr std::string_view Meaning = "\"\\/\b\f\n\r\t";
+            if (const std::size_t k = Simple.find(escaped); k != std::string_view::npos) {
+                character = static_cast<unsigned char>(Meaning[k]);
+                length = 2;
+            } else if (const auto unit = hexAt(position)) {
+                character = *unit;
+                length = 6;
+                const auto low = hexAt(position + 6);
+                if (*unit >= 0xD800 && *unit <= 0xDBFF && low && *low >= 0xDC00 && *low <= 0xDFFF) {
+                    character = 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
+                    length = 12;
+                }
+            }
+        }
+        if (length == 1) {
+            decoded.text.push_back(text[position]);
+            decoded.sourceOffset.push_back(position);
+        } else {
+            const std::size_t before = decoded.text.size();
+            appendUtf8(decoded.text, character);
+            decoded.sourceOffset.insert(decoded.sourceOffset.end(), decoded.text.size() - before,
+                                        position);
+        }
+        position += length;
+    }
+    decoded.sourceOffset.push_back(text.size());
+    return decoded;
+}
+
+// The text a harvester reads in the file, layer by layer, and for each of its bytes where it
+// came from in the file: the file's own references decoded (XML's, in a feed), JSON's escapes,
+// then the references of the markup that the first layer unescaped. A layer with nothing to
+// decode is not made.
+class ReadText
+{
+public:
+    ReadText(std::string_view bytes, PageEncoding encoding)
+        : m_layers{decodeHtmlText(bytes, encoding)}
+    {
+        if (text().find('\\') != std::string::npos) {
+            m_layers.push_back(jsonUnescaped(text()));
+        }
+        if (text().find('&') != std::string::npos) {
+            m_layers.push_back(decodeHtmlText(text(), PageEncoding::Utf8));
+        }
+    }
+
+    const std::string& text() const { return m_layers.back().text; }
+
+    // Where the character at index of the text starts in the file.
+    std::size_t fileOffset(std::size_t index) const
+    {
+        for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
+            index = layer->sourceOffset[index];
+        }
+        return index;
+    }
+
+private:
+    std::vector<DecodedText> m_layers;
+};
+
+// How far around a place that may hold an "@" the file is read: more than the longest address
+// with every character escaped, and the URL or pattern around it that tells what it is.
+constexpr std::size_t Reach = 2048;
+
+// The number a numeric reference spells after its "&#", and nothing for none.
+std::optional<std::uint32_t> referenceNumber(std::string_view text)
+{
+    const bool hex = !text.empty() && (text[0] == 'x' || text[0] == 'X');
+    std::uint32_t number = 0;
+    std::size_t i = hex ? 1 : 0;
+    const std::size_t first = i;
+    for (; i < text.size() && number <= 0x10FFFF; ++i) {
+        const char c = text[i];
+        const bool decimal = c >= '0' && c <= '9';
+        const bool letter = hex && ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+        if (!decimal && !letter) {
+            break;
+        }
+        number = number * (hex ? 16 : 10) +
+                 static_cast<std::uint32_t>(decimal ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+    return i > first ? std::optional(number) : std::nullopt;
+}
+
+// Whether a reference after its "&" spells an "@" ("#64;", "#x40;", "commat;"), or, escaped once
+// more as a feed escapes markup, after "&amp;".
+bool spellsAnAtSign(std::string_view reference)
+{
+    if (reference.starts_with("amp;")) {
+        reference.remove_prefix(4);
+    }
+    if (reference.starts_with("commat;")) {
+        return true;
+    }
+    return reference.starts_with("#") && referenceNumber(reference.substr(1)) == 0x40u;
+}
+
+// Adds the places where needle stands in bytes that accepts.
+template <typename Accept>
+void addPlaces(std::string_view bytes, std::string_view needle, std::vector<std::size_t>& places,
+               Accept accept)
+{
+    for (std::size_t at = bytes.find(needle); at != std::string_view::npos;
+         at = bytes.find(needle, at + 1)) {
+        if (accept(at)) {
+            places.push_back(at);
+        }
+    }
+}
+
+// Where the file may hold an "@" in any form the reading decodes: as it stands, as a reference,
+// percent-encoded, as a JSON escape (of the "@", or of the "&" of a reference). Most files of a
+// site hold none, and most of a file that holds some is far from them.
+std::vector<std::size_t> possibleAtSigns(std::string_view bytes)
+{
+    std::vector<std::size_t> places;
+    addPlaces(bytes, "@", places, [](std::size_t) { return true; });
+    addPlaces(bytes, "&", places,
+              [&](std::size_t at) { return spellsAnAtSign(bytes.substr(at + 1, 24)); });
+    addPlaces(bytes, "%40", places, [](std::size_t) { return true; });
+    addPlaces(bytes, "\\u00", places, [&](std::size_t at) {
+        const std::string_view code = bytes.substr(at + 4, 2);
+        return code == "40" || code == "26";
+    });
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// A stretch of the file to read, from begin to end.
+struct Stretch
+{
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The stretches around the places, joined where they meet, each starting and ending at a space
+// where one is near: so that no reference, escape or character is cut in two.
+std::vector<Stretch> stretchesAround(std::string_view bytes, const std::vector<std::size_t>& places)
+{
+    const auto toSpace = [&](std::size_t from) {
+        const std::size_t limit = std::min(bytes.size(), from + 256);
+        std::size_t at = from;
+        while (at < limit && !isAsciiSpace(bytes[at])) {
+            ++at;
+        }
+        if (at == limit) {
+            at = from;
+        }
+        while (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80) {
+            ++at;
+        }
+        return at;
+    };
+    std::vector<Stretch> stretches;
+    for (const std::size_t place : places) {
+        const std::size_t begin = place > Reach ? toSpace(place - Reach) : 0;
+        const std::size_t end = toSpace(std::min(bytes.size(), place + Reach));
+        if (!stretches.empty() && begin <= stretches.back().end) {
+            stretches.back().end = std::max(stretches.back().end, end);
+        } else {
+            stretches.push_back({begin, end});
+        }
+    }
+    return stretches;
+}
+
+} // namespace
+
+PublishedFileReading readPublishedFile(std::string_view bytes,
+                                       const std::vector<std::string>& keptDomains)
+{
+    PublishedFileReading reading;
+    reading.kind = kindOf(bytes);
+    if (reading.kind != PublishedKind::Text) {
+        return reading;
+    }
+    const std::vector<std::size_t> places = possibleAtSigns(bytes);
+    if (places.empty()) {
+        return reading;
+    }
+    reading.encoding = isUtf8(bytes) ? PageEncoding::Utf8 : PageEncoding::Windows1252;
+    const char* kind = kindInWords(bytes.substr(0, 4096));
+    for (const Stretch& stretch : stretchesAround(bytes, places)) {
+        const ReadText read(bytes.substr(stretch.begin, stretch.end - stretch.begin),
+                            reading.encoding);
+        const std::string& text = read.text();
+        for (const AddressSpan& span : findAddresses(text)) {
+            PageFinding finding;
+            finding.offset = stretch.begin + read.fileOffset(span.offset);
+            finding.address = addressAt(text, span);
+            finding.reason =
+                span.place == AddressPlace::Mailbox ? reason::InFile : reasonOf(span.place);
+            finding.verbatim =
+                span.place != AddressPlace::Mailbox && span.place != AddressPlace::RunsOn;
+            if (finding.verbatim) {
+                ++reading.verbatim;
+            } else if (isAtDomain(finding.address, keptDomains)) {
+                ++reading.kept;
+                continue;
+            } else {
+                ++reading.exposed;
+            }
+            finding.detail = span.place == AddressPlace::RunsOn
+                                 ? characterTextAt(text, span.offset + span.length)
+                                 : std::string(span.place == AddressPlace::Mailbox ? kind : "");
+            reading.findings.push_back(std::move(finding));
+        }
+    }
+    return reading;
+}
+
+} // namespace quillmoor::pages

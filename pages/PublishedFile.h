@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include "HtmlText.h"
+#include "PageRewriter.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmoor::pages {
+
+// What a file that a site publishes beside its pages is, by its bytes, not by its name.
+enum class PublishedKind {
+    // Text: UTF-8, or Latin-1 where it is not UTF-8, without NUL bytes. A feed, a sitemap, a
+    // search index, a script, a copied source, a vCard.
+    Text,
+    // Compressed data (gzip, bzip2, xz, zstd): a harvester may unpack it, the audit does not.
+    Compressed,
+    // Anything else: an image, a font, an archive.
+    NotText,
+};
+
+// The reading of such a file: its addresses, which are never changed, each a finding with its
+// place. Places are byte offsets in the file; its characters are counted in encoding.
+struct PublishedFileReading
+{
+    PublishedKind kind = PublishedKind::NotText;
+    PageEncoding encoding = PageEncoding::Utf8;
+    std::vector<PageFinding> findings;
+    // Addresses that stand in it for anyone to write to, those at kept domains left out.
+    std::size_t exposed = 0;
+    std::size_t kept = 0;
+    // Runs in URLs, commands and patterns, which are no addresses to write to.
+    std::size_t verbatim = 0;
+};
+
+// Reads the file as a harvester does, through what hides an address from a plain search: XML's
+// and HTML's character references, escaped markup (a feed's "&lt;p&gt;" holds a paragraph whose
+// own references are read in turn), and JSON's string escapes ("\u0040"). Every address found is
+// read as running text is in a page: only a mailbox is named as one (reason "in-file", its detail
+// the kind of file in English words for the tool to translate: "a feed"), a run in a URL, a remote
+// or a pattern by its own reason. Addresses at keptDomains, or below them, are counted, not named.
+PublishedFileReading readPublishedFile(std::string_view bytes,
+                                       const std::vector<std::string>& keptDomains);
+
+} // namespace quillmoor::pages

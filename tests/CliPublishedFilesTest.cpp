@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+// The files a site publishes beside its pages, read as a harvester reads them and never written.
+
+#include "ProcessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace quillmoor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProcessResult;
+
+ProcessResult runCli(const std::vector<std::string>& arguments)
+{
+    return testing::runProcess(QUILLMOOR_CLI_PATH, arguments, {});
+}
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The value of a field of a JSON line as it is written there, quotes and all.
+std::string field(const std::string& line, const std::string& name)
+{
+    const std::string key = "\"" + name + "\":";
+    const auto start = line.find(key) + key.size();
+    const auto end = line[start] == '"' ? line.find('"', start + 1) + 1 : line.find(',', start);
+    return line.substr(start, end - start);
+}
+
+struct PublishedCase
+{
+    const char* name;
+    const char* file;
+    std::string bytes;
+    // What the audit names in it, as line:column address reason.
+    std::vector<std::string> named;
+};
+
+std::ostream& operator<<(std::ostream& out, const PublishedCase& row)
+{
+    return out << row.name;
+}
+
+class CliPublishedFileTest : public ::testing::TestWithParam<PublishedCase>
+{
+protected:
+    void SetUp() override
+    {
+        site = fs::temp_directory_path() / ("quillmoor-published-" + std::to_string(::getpid()));
+        writeFile(site / "index.html", "<p>Nothing to hide here.</p>");
+    }
+    void TearDown() override { fs::remove_all(site); }
+
+    fs::path site;
+};
+
+TEST_P(CliPublishedFileTest, NamesWhatAHarvesterFindsAndNeverWritesTheFile)
+{
+    const fs::path path = site / GetParam().file;
+    writeFile(path, GetParam().bytes);
+
+    const ProcessResult audit = runCli({"--pages", "--check", "--json", site.string()});
+    std::vector<std::string> named;
+    std::istringstream lines(audit.standardOutput);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_EQ(field(line, "file"), "\"" + path.string() + "\"");
+        named.push_back(field(line, "line") + ":" + field(line, "column") + " " +
+                        field(line, "address") + " " + field(line, "reason"));
+    }
+    EXPECT_EQ(named, GetParam().named) << audit.standardError;
+    const bool exposed = audit.standardOutput.find("\"in-file\"") != std::string::npos;
+    EXPECT_EQ(audit.exitStatus, exposed ? 1 : 0) << audit.standardError;
+
+    const ProcessResult rewrite = runCli({"--pages", "--in-place", site.string()});
+    EXPECT_EQ(rewrite.exitStatus, exposed ? 1 : 0) << rewrite.standardError;
+    EXPECT_EQ(readFile(path), GetParam().bytes);
+}
+
+const std::string Png = std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + "jane@example.org";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliPublishedFileTest,
+    ::testing::Values(
+        PublishedCase{
+            "RssWithAnEscapedMailtoLink",
+            "index.xml",
+            "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><item>\n"
+            "<description>&lt;p&gt;Write to &lt;a "
+            "href=&#34;mailto:jane@example.org&#34;&gt;jane&amp;#64;example.org&lt;/"
+            "a&gt;&lt;/p&gt;</description>\n</item></channel></rss>\n",
+            {"3:55 \"jane@example.org\" \"in-file\"", "3:80 \"jane@example.org\" \"in-file\""}},
+        PublishedCase{"AtomWithHtmlContent",
+                      "feed.atom",
+                      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<feed "
+                      "xmlns=\"http://www.w3.org/2005/Atom\"><entry><content type=\"html\">"
+                      "Ask &lt;b&gt;bob&lt;/b&gt; at bob&amp;commat;example.net.</content>"
+                      "</entry></feed>\n",
+                      {"2:101 \"bob@example.net\" \"in-file\""}},
+        PublishedCase{
+            "JsonSearchIndexWithEscapes",
+            "search/search_index.json",
+            "{\"docs\":[{\"location\":\"\",\"text\":\"Write to "
+            "jane\\u0040example.org\\n\\u003cb\\u003eor\\u003c/b\\u003e not "
+            "https://lists.example.org/u/carl@example.com\"}]}",
+            {"1:42 \"jane@example.org\" \"in-file\"", "1:127 \"carl@example.com\" \"in-url\""}},
+        PublishedCase{"PlainTextSource",
+                      "_sources/index.rst.txt",
+                      "Contact\n=======\n\nWrite to jane@example.org.\n",
+                      {"4:10 \"jane@example.org\" \"in-file\""}},
+        PublishedCase{"VCardInLatin1",
+                      "team.vcf",
+                      "BEGIN:VCARD\r\nFN:J\xFCrgen\r\nEMAIL:j\xFCrgen@example.de\r\nEND:VCARD\r\n",
+                      {"3:7 \"jürgen@example.de\" \"in-file\""}},
+        PublishedCase{
+            "ALargeFileWithAddressesFarApart",
+            "search/index.json",
+            "jane@example.org\n" + std::string(9000, 'x') + "\n" + std::string(5000, ' ') +
+                "bob&#64;example.net\n" + std::string(9000, '\xE9') + "\ncarl\\u0040example.com",
+            {"1:1 \"jane@example.org\" \"in-file\"", "3:5001 \"bob@example.net\" \"in-file\"",
+             "5:1 \"carl@example.com\" \"in-file\""}},
+        PublishedCase{"NoAddressesThoughAtSigns",
+                      "versions.txt",
+                      "rand@0.8.5 logo@2x.png @media print {}\n",
+                      {}},
+        PublishedCase{"APngNamedText", "logo.txt", Png, {}},
+        PublishedCase{"AGzippedSitemap",
+                      "sitemap.xml.gz",
+                      std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03", 10) +
+                          "jane@example.org",
+                      {"1:1 null \"compressed\""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Compressed files are named in one line for the run, however many there are, and pass an audit
+// unless it is strict.
+TEST(CliPublishedFilesTest, NamesCompressedFilesInOneLine)
+{
+    const fs::path site =
+        fs::temp_directory_path() / ("quillmoor-compressed-" + std::to_string(::getpid()));
+    writeFile(site / "index.html", "<p>Nothing to hide here.</p>");
+    for (const char* name : {"a/sitemap.xml.gz", "b.tar.gz", "c.svgz"}) {
+        writeFile(site / name, std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03", 10));
+    }
+    const ProcessResult audit = runCli({"--pages", "--check", site.string()});
+    const ProcessResult strict = runCli({"--pages", "--check", "--strict", site.string()});
+    fs::remove_all(site);
+
+    EXPECT_EQ(audit.exitStatus, 0);
+    EXPECT_EQ(audit.standardError,
+              "quillmoor-cli: " + (site / "a/sitemap.xml.gz").string() +
+                  ": compressed, not read, and neither are 2 other compressed files; harvesters "
+                  "that unpack them may find addresses in them\n"
+                  "quillmoor-cli: 1 page read; 0 addresses stand in plain text\n");
+    EXPECT_EQ(strict.exitStatus, 1);
+}
+
+// The summary counts the other files' addresses apart from the pages'.
+TEST(CliPublishedFilesTest, CountsTheOtherFilesAddressesApart)
+{
+    const fs::path site =
+        fs::temp_directory_path() / ("quillmoor-apart-" + std::to_string(::getpid()));
+    writeFile(site / "index.html", "<p>Write to jane@example.org</p>");
+    writeFile(site / "index.xml", "<rss><item>jane@example.org, bob@example.org</item></rss>");
+    const ProcessResult audit = runCli({"--pages", "--check", site.string()});
+    const ProcessResult rewrite = runCli({"--pages", "--in-place", site.string()});
+    const ProcessResult kept =
+        runCli({"--pages", "--check", "--keep-domain=example.org", site.string()});
+    fs::remove_all(site);
+
+    EXPECT_EQ(audit.exitStatus, 1);
+    EXPECT_TRUE(audit.standardError.ends_with(
+        "quillmoor-cli: 1 page read; 1 address stands in plain text; 2 in other files\n"))
+        << audit.standardError;
+    EXPECT_EQ(rewrite.exitStatus, 1);
+    EXPECT_TRUE(rewrite.standardError.ends_with(
+        "quillmoor-cli: 1 page read, 1 changed; 1 address scrambled, 0 left in plain text; 2 in "
+        "other files, left as they are\n"))
+        << rewrite.standardError;
+    EXPECT_EQ(kept.exitStatus, 0) << kept.standardError;
+}
+
+} // namespace
+} // namespace quillmoor
