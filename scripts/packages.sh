@@ -44,8 +44,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkgconf libgumbo-dev libidn2-dev gettext)
 GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsvg2-bin qt6-tools-dev
     qt6-l10n-tools qt6-translations-l10n)
 # apache2-bin is Apache without its service, which the tests start on a loopback port themselves.
-TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo jekyll mkdocs
-    python3-sphinx apache2-bin pre-commit)
+TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo jekyll
+    ruby-jekyll-feed mkdocs python3-sphinx apache2-bin pre-commit)
 # Real generated pages for the page mode's tests (tests/browser/support/docPages.mjs): DocBook in
 # English, Japanese and Chinese, SQLite's pages, Asciidoctor, kramdown, libxslt's and Texinfo.
 REAL_PAGES_PACKAGES=(sqlite3-doc maint-guide maint-guide-ja maint-guide-zh-cn debian-reference-ja

@@ -6,10 +6,20 @@
 // mailto: link with a subject, one in the theme's footer or a template, and one in a code block.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync } from 'node:fs';
+import {
+  cpSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+  symlinkSync,
+  writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { dirname, join, relative, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { gunzipSync } from 'node:zlib';
 
 import { startBrowsing } from './support/browser.mjs';
 import { readMailto } from './support/mailto.mjs';
@@ -27,19 +37,29 @@ const RealAddresses = [
 ];
 const AddressInCode = 'test@example.com';
 
+// With each generator's defaults, the files beside the pages that hold the site's addresses: its
+// feeds, search index or copied sources.
 const Generators = [
-  { name: 'Hugo', source: 'hugo', output: 'public' },
-  { name: 'Jekyll', source: 'jekyll', output: '_site' },
-  { name: 'Eleventy', source: 'eleventy', output: '_site' },
-  { name: 'MkDocs', source: 'mkdocs', output: 'site' },
-  { name: 'Sphinx', source: 'sphinx', output: 'docs/_build/html' },
+  { name: 'Hugo', source: 'hugo', output: 'public', carriers: ['index.xml', 'posts/index.xml'] },
+  { name: 'Jekyll', source: 'jekyll', output: '_site', carriers: ['feed.xml'] },
+  { name: 'Eleventy', source: 'eleventy', output: '_site', carriers: [] },
+  { name: 'MkDocs', source: 'mkdocs', output: 'site', carriers: ['search/search_index.json'] },
+  { name: 'Sphinx', source: 'sphinx', output: 'docs/_build/html', carriers: ['_sources/index.rst.txt'] },
 ];
 
-// The command of the README's "Where it fits" table for a generator.
-function readmeCommand(name) {
+// A line of a fixture's configuration that ends so is a setting the README gives for its
+// generator; without them the site builds with the generator's defaults.
+const ReadmeSetting = /^.*# the README's setting\n/gm;
+
+// The row of the README's "Where it fits" table for a generator.
+function readmeRow(name) {
   const row = readme.split('\n').find((line) => line.startsWith(`| ${name} |`));
   assert.ok(row, `README has no row for ${name}`);
-  return row.match(/`([^`]+)`/)[1];
+  return row;
+}
+
+function readmeCommand(name) {
+  return readmeRow(name).match(/`([^`]+)`/)[1];
 }
 
 // Runs a shell command in a folder, with quillmoor-cli on the PATH as an installed one is.
@@ -58,6 +78,18 @@ function sourceCopy(generator, work, name) {
   cpSync(join(sources, generator.source), folder, { recursive: true });
   if (generator.source === 'eleventy') {
     symlinkSync(resolve('node_modules'), join(folder, 'node_modules'));
+  }
+  return folder;
+}
+
+// A copy of the site's source with the README's settings left out.
+function defaultsCopy(generator, work) {
+  const folder = sourceCopy(generator, work, 'defaults');
+  for (const name of filesOf(folder)) {
+    if (/\.(toml|yml|py)$/.test(name)) {
+      const path = join(folder, name);
+      writeFileSync(path, readFileSync(path, 'utf8').replace(ReadmeSetting, ''));
+    }
   }
   return folder;
 }
@@ -155,10 +187,52 @@ for (const generator of Generators) {
       assert.match(firstRun.stderr, /; \d+ address(es)? scrambled, 1 left in plain text\n$/);
     });
 
+    test("with the generator's defaults, --check names every other file that holds an address", () => {
+      const folder = defaultsCopy(generator, work);
+      const rewrite = run(command, folder);
+      const output = join(folder, generator.output);
+      const check = spawnSync(cliPath, ['--pages', '--check', '--json', output], { encoding: 'utf8' });
+      const reported = new Set(
+        check.stdout
+          .trim()
+          .split('\n')
+          .map((line) => JSON.parse(line))
+          .filter(({ reason }) => reason === 'in-file')
+          .map(({ file }) => relative(output, file)),
+      );
+      const holding = filesOf(output).filter((name) => {
+        const bytes = readFileSync(join(output, name), 'latin1');
+        return !name.endsWith('.html') && [...RealAddresses, AddressInCode].some((a) => bytes.includes(a));
+      });
+      assert.deepEqual([...reported].sort(), holding.sort(), check.stderr);
+      assert.deepEqual(holding.sort(), [...generator.carriers].sort());
+      // The address in code fails it in any case.
+      assert.equal(check.status, 1, check.stderr);
+      if (generator.carriers.length > 0) {
+        assert.match(rewrite.stderr, /; \d+ in other files?, left as (it is|they are)\n$/);
+      }
+      // The README names each such file, by its name or by a pattern ("_sources/*.txt").
+      const named = [...readmeRow(generator.name).matchAll(/`([^`]+)`/g)].map(([, text]) => text);
+      const matches = (pattern, file) =>
+        new RegExp(`^${pattern.replace(/[.+?^${}()|[\]\\]/g, '\\$&').replace(/\*/g, '[^/]*')}$`).test(file);
+      for (const carrier of generator.carriers) {
+        assert.ok(
+          named.some((pattern) => matches(pattern, carrier)),
+          `README's ${generator.name} row names ${carrier}`,
+        );
+      }
+    });
+
+    // The site is read to its last file: feeds, indexes and sources as well as pages.
     test('--check names only the address in code', () => {
       const check = spawnSync(cliPath, ['--pages', '--check', '--json', site], { encoding: 'utf8' });
       assert.equal(check.status, 1, check.stderr);
-      const findings = check.stdout.trim().split('\n').map((line) => JSON.parse(line));
+      // A compressed file is named as not read (MkDocs' sitemap.xml.gz); the next test unpacks it.
+      const findings = check.stdout
+        .trim()
+        .split('\n')
+        .map((line) => JSON.parse(line))
+        .filter(({ reason }) => reason !== 'compressed');
       assert.deepEqual(
         findings.map(({ address, reason }) => [address, reason]),
         [[AddressInCode, 'in-code']],
@@ -167,7 +241,8 @@ for (const generator of Generators) {
 
     test('no file of the site holds a real address', () => {
       for (const file of filesOf(site)) {
-        const bytes = readFileSync(join(site, file), 'latin1');
+        const raw = readFileSync(join(site, file));
+        const bytes = (file.endsWith('.gz') ? gunzipSync(raw) : raw).toString('latin1');
         for (const address of RealAddresses) {
           assert.ok(!bytes.includes(address), `${address} in ${file}`);
         }

@@ -4,5 +4,6 @@ project = "Fenwright Teas"
 copyright = "2026, Fenwright"
 templates_path = ["_templates"]
 exclude_patterns = ["_build"]
-# The sources would otherwise be published beside the pages, addresses and all, as text.
-html_copy_source = False
+# Lines that end as the next one does are the README's settings, which the test leaves out to build
+# with the generator's defaults. The sources are otherwise published beside the pages as text.
+html_copy_source = False  # the README's setting
