@@ -10,6 +10,9 @@
 //   pages and doing nothing else (GumboParseOnly.cpp), and beside the tool itself with one job
 //   where it runs with two; what two cores give at all is measured beside it, as two gumbo
 //   processes at once against one.
+// - the documentation-like site with what a generator publishes beside its pages (a search
+//   index with every page's text, a feed, a sitemap, images), audited with --check, beside cat
+//   reading every file, and its pages alone beside cat reading them;
 // - a site like the real pages of a machine that hold addresses, whose first page is one of 8.4 MB
 //   (a manual on one page), with the tool run with one job and with two: the pages and reports
 //   of the two runs must be the same.
@@ -221,6 +224,137 @@ BENCHMARK(BM_AddressDenseSite)
     ->Name("quillmoor-cli--pages/address-dense-site")
     ->Arg(100)
     ->Arg(1'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The files a documentation generator writes beside the pages: a search index holding every
+// page's text as JSON (its addresses and markup escaped as JSON escapes them), a feed of the last
+// twenty pages with their text escaped as markup in XML, a sitemap, a style sheet and images.
+// Gives the paths of the files it wrote and adds their bytes.
+std::vector<std::string> addPublishedFiles(const fs::path& root, Site& site)
+{
+    std::mt19937 random(20261216);
+    std::string index = "{\"config\":{\"lang\":[\"en\"]},\"docs\":[";
+    std::string feed = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rss version=\"2.0\"><channel>"
+                       "<title>Manual</title>\n";
+    std::string sitemap = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n";
+    for (std::size_t number = 0; number < site.pages.size(); ++number) {
+        std::string text;
+        appendProse(text, random, 1500);
+        if (number % 100 == 50) {
+            text += "Write to dev" + std::to_string(number) + "\\u0040example.org. ";
+        }
+        if (number > 0) {
+            index += ',';
+        }
+        index += "{\"location\":\"section" + std::to_string(number / 10) + "/page" +
+                 std::to_string(number) + ".html\",\"title\":\"Module\",\"text\":\"" +
+                 "\\u003cp\\u003e" + text + "\\u003c/p\\u003e\"}";
+        if (number + 20 >= site.pages.size()) {
+            feed += "<item><title>Module " + std::to_string(number) +
+                    "</title><description>&lt;p&gt;" + text.substr(0, 4000) +
+                    " &amp;amp; more&lt;/p&gt;</description></item>\n";
+        }
+        sitemap += "<url><loc>https://docs.example.org/section" + std::to_string(number / 10) +
+                   "/page" + std::to_string(number) + ".html</loc></url>\n";
+    }
+    const std::vector<std::pair<fs::path, std::string>> files = {
+        {root / "search" / "search_index.json", index + "]}"},
+        {root / "feed.xml", feed + "</channel></rss>\n"},
+        {root / "sitemap.xml", sitemap + "</urlset>\n"},
+        {root / "style.css", std::string(20'000, ' ') + "body { margin: 0 }\n"},
+        {root / "images" / "logo.png",
+         std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(200'000, '\x7F')},
+    };
+    std::vector<std::string> written;
+    for (const auto& [path, bytes] : files) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+        written.push_back(path.string());
+        site.bytes += static_cast<double>(bytes.size());
+    }
+    return written;
+}
+
+// An audit of a documentation site and of every file it publishes, beside cat reading the same
+// files; its pages alone (the other files left out) and its other files alone (beside one empty
+// page) are measured too, each beside cat reading them, so that each shows apart.
+void BM_DocumentationSiteAudit(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const fs::path directory =
+        quillmoor::bench::workDirectory() / ("audit" + std::to_string(count));
+    const fs::path root = directory / "site";
+    Site site = makeSite(root, count, false);
+    const double pageBytes = site.bytes;
+    const std::vector<std::string> others = addPublishedFiles(root, site);
+    const fs::path othersRoot = directory / "other-files";
+    for (const std::string& file : others) {
+        fs::create_directories((othersRoot / fs::relative(file, root)).parent_path());
+        fs::copy_file(file, othersRoot / fs::relative(file, root));
+    }
+    std::ofstream(othersRoot / "index.html") << "<!DOCTYPE html>\n";
+
+    const auto withCat = [](const std::vector<std::string>& files) {
+        std::vector<std::string> command = {"/bin/cat"};
+        command.insert(command.end(), files.begin(), files.end());
+        return command;
+    };
+    std::vector<std::string> allFiles = site.pages;
+    allFiles.insert(allFiles.end(), others.begin(), others.end());
+    std::vector<std::string> otherFiles;
+    for (const std::string& file : others) {
+        otherFiles.push_back((othersRoot / fs::relative(file, root)).string());
+    }
+    const auto audit = [](const fs::path& folder, std::vector<std::string> excludes = {}) {
+        std::vector<std::string> command = {QUILLMOOR_CLI_PATH, "--pages", "--check", "-j", "1"};
+        command.insert(command.end(), excludes.begin(), excludes.end());
+        command.push_back(folder.string());
+        return command;
+    };
+    // What each run measures: the tool (whose audit fails on the addresses the files hold) and
+    // cat over the same files.
+    struct Pair
+    {
+        std::vector<std::string> tool;
+        std::vector<std::string> cat;
+        double toolSeconds = 0;
+        double catSeconds = 0;
+    };
+    std::array<Pair, 3> pairs = {{
+        {audit(root), withCat(allFiles)},
+        {audit(root,
+               {"--exclude=search", "--exclude=*.xml", "--exclude=*.css", "--exclude=images"}),
+         withCat(site.pages)},
+        {audit(othersRoot), withCat(otherFiles)},
+    }};
+    quillmoor::bench::cpuSecondsOf(pairs[0].cat, "/dev/null", "/dev/null");
+    for (auto _ : state) {
+        const double before = pairs[0].toolSeconds;
+        for (Pair& pair : pairs) {
+            const auto tool =
+                quillmoor::bench::cpuSecondsOf(pair.tool, "/dev/null", "/dev/null", 1);
+            const auto reading = quillmoor::bench::cpuSecondsOf(pair.cat, "/dev/null", "/dev/null");
+            if (!tool || !reading) {
+                state.SkipWithError("a program failed");
+                break;
+            }
+            pair.toolSeconds += *tool;
+            pair.catSeconds += *reading;
+        }
+        state.SetIterationTime(pairs[0].toolSeconds - before);
+    }
+    state.counters["MB"] = site.bytes / 1e6;
+    state.counters["other_files_MB"] = (site.bytes - pageBytes) / 1e6;
+    state.counters["x_cat_time"] = pairs[0].toolSeconds / pairs[0].catSeconds;
+    state.counters["pages_x_cat_time"] = pairs[1].toolSeconds / pairs[1].catSeconds;
+    state.counters["other_files_x_cat_time"] = pairs[2].toolSeconds / pairs[2].catSeconds;
+    fs::remove_all(directory);
+}
+BENCHMARK(BM_DocumentationSiteAudit)
+    ->Name("quillmoor-cli--pages--check/documentation-site-with-index-and-feed")
+    ->Arg(2'500)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
