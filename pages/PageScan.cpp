@@ -106,11 +106,15 @@ bool mayHoldAnAddress(std::string_view page)
     if (utf16 || whyNoPage(page) || std::memchr(page.data(), '@', page.size()) != nullptr) {
         return true;
     }
-    for (std::size_t at = page.find_first_of("&%"); at != std::string_view::npos;
-         at = page.find_first_of("&%", at + 1)) {
-        const std::string_view rest = page.substr(at + 1);
-        if (page[at] == '&' ? referenceMatters(rest) : percentMatters(rest)) {
-            return true;
+    // One mark at a time: find() looks for one byte as memchr does, where find_first_of() calls
+    // it for every byte of the page.
+    for (const char mark : {'&', '%'}) {
+        for (std::size_t at = page.find(mark); at != std::string_view::npos;
+             at = page.find(mark, at + 1)) {
+            const std::string_view rest = page.substr(at + 1);
+            if (mark == '&' ? referenceMatters(rest) : percentMatters(rest)) {
+                return true;
+            }
         }
     }
     return false;
