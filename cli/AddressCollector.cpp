@@ -18,6 +18,11 @@
 
 namespace quillmoor::cli {
 
+using site::fill;
+using site::Language;
+using site::tr;
+using site::trCount;
+
 namespace {
 
 // Why the window's rules refuse an address, with the hint that the standards' rules take it

@@ -14,6 +14,11 @@
 #include <charconv>
 
 namespace quillmoor::cli {
+
+using site::fill;
+using site::Language;
+using site::tr;
+using site::trCount;
 namespace {
 
 CommandLine usageError(std::string message)

@@ -10,6 +10,8 @@
 
 namespace quillmoor::cli {
 
+using site::writeAll;
+
 FileDescriptorSink::FileDescriptorSink(int descriptor)
     : m_descriptor(descriptor), m_buffer(new char[BufferSize])
 {

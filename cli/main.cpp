@@ -37,10 +37,10 @@ using quillmoor::N_;
 using quillmoor::cli::AddressCollector;
 using quillmoor::cli::CommandLine;
 using quillmoor::cli::escapeForTerminal;
-using quillmoor::cli::fill;
 using quillmoor::cli::reportLine;
 using quillmoor::cli::TextForm;
-using quillmoor::cli::tr;
+using quillmoor::site::fill;
+using quillmoor::site::tr;
 
 constexpr std::string_view ProgramName = quillmoor::cli::ProgramName;
 constexpr std::string_view StandardInput = "-";
@@ -238,8 +238,8 @@ int writeOutputFile(const std::string& path, AddressCollector& collector, TextFo
         return ExitRefusedOrFailed;
     }
     std::string failure;
-    std::optional<quillmoor::cli::OutputFile> file =
-        quillmoor::cli::OutputFile::create(path, failure);
+    std::optional<quillmoor::site::OutputFile> file =
+        quillmoor::site::OutputFile::create(path, failure);
     if (!file) {
         reportLine(fill(tr("cannot write {1}: {2}"), {shownPath, failure}));
         return ExitRefusedOrFailed;
@@ -254,7 +254,7 @@ int writeOutputFile(const std::string& path, AddressCollector& collector, TextFo
 bool writeDecoder(const std::string& path)
 {
     std::string failure;
-    if (!quillmoor::cli::replaceFile(path, quillmoor::DecoderScript, failure)) {
+    if (!quillmoor::site::replaceFile(path, quillmoor::DecoderScript, failure)) {
         reportLine(fill(tr("cannot write {1}: {2}"), {escapeForTerminal(path), failure}));
         return false;
     }
@@ -268,8 +268,8 @@ std::optional<std::string> folderGivenAsOutput(const CommandLine& commandLine)
         {&commandLine.outputPath, "--output"}, {&commandLine.writeDecoderPath, "--write-decoder"}};
     for (const auto& [path, option] : outputs) {
         if (*path) {
-            const auto target = quillmoor::cli::resolveOutput(**path);
-            if (target && target->kind == quillmoor::cli::OutputTarget::Kind::Folder) {
+            const auto target = quillmoor::site::resolveOutput(**path);
+            if (target && target->kind == quillmoor::site::OutputTarget::Kind::Folder) {
                 return fill(tr("{1} names a folder, not a file: {2}"), {option, **path});
             }
         }
@@ -285,7 +285,7 @@ int scramble(CommandLine& commandLine)
     const bool readsInput = commandLine.addresses.empty() ||
                             std::find(commandLine.addresses.begin(), commandLine.addresses.end(),
                                       StandardInput) != commandLine.addresses.end();
-    if (readsInput && !quillmoor::cli::readAll(STDIN_FILENO, input)) {
+    if (readsInput && !quillmoor::site::readAll(STDIN_FILENO, input)) {
         return failWith(tr("cannot read standard input"));
     }
 
@@ -350,7 +350,7 @@ int scramblePages(const CommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
-    quillmoor::cli::startMessages();
+    quillmoor::site::startMessages();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandLine commandLine = quillmoor::cli::parseCommandLine(arguments);
     switch (commandLine.action) {

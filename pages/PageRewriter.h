@@ -52,6 +52,7 @@ inline constexpr std::string_view UnreadableFolder = "unreadable-folder";
 inline constexpr std::string_view UnreadablePage = "unreadable-page";
 inline constexpr std::string_view UnreadableFile = "unreadable-file";
 inline constexpr std::string_view Compressed = "compressed";
+inline constexpr std::string_view Missing = "missing";
 inline constexpr std::string_view UnScrambleDefined = "unscramble-defined";
 inline constexpr std::string_view UnsupportedEncoding = "unsupported-encoding";
 inline constexpr std::string_view NotHtml = "not-html";

@@ -23,7 +23,7 @@ xgettext --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trCount:2,3 --k
     --package-name=quillmoor-cli --package-version=1.0.1.1 \
     --msgid-bugs-address=https://quillmoor.example.org/ --copyright-holder=Fenwright \
     --no-location --sort-output -o "$work/quillmoor-cli.pot" \
-    cli/*.cpp core/EmailCheck.cpp addresses/AddressCheck.cpp addresses/AddressCheck.h \
+    cli/*.cpp site/*.cpp core/EmailCheck.cpp addresses/AddressCheck.cpp addresses/AddressCheck.h \
     pages/PageScan.cpp pages/PublishedFile.cpp
 # The catalogues carry no time of their own making, so that they change only with the messages.
 sed -i '/^"POT-Creation-Date: /d' "$work/quillmoor-cli.pot"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 namespace reason = pages::reason;
@@ -142,4 +142,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

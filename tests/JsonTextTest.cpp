@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 struct JsonCase
@@ -48,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

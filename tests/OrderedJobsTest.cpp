@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 // Holds the first piece of work until every other one has been done, as one large page holds a
@@ -147,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(Callbacks, OrderedJobsFailureTest,
                          ::testing::Values("work", "sizeOf", "deliver"));
 
 } // namespace
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 
 // Where text goes that must never leave a file half-written. A file is replaced whole or not at
 // all: the text goes to a temporary file beside it, which takes the file's place only on
@@ -54,4 +54,4 @@ private:
 std::optional<nlink_t> replaceFile(const std::string& path, std::string_view text,
                                    std::string& failure);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

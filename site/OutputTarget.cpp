@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,4 +119,4 @@ std::optional<OutputTarget> resolveOutput(const std::string& path)
     return std::nullopt;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 
 // Why the page mode names a place, in words: a whole sentence for each reason, with what the
 // reason names filled in. The report on standard error speaks its reader's language; JSON, which
@@ -31,4 +31,4 @@ private:
     Language m_language;
 };
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

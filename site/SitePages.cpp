@@ -3,10 +3,6 @@
 
 #include "SitePages.h"
 
-#include "Diagnostics.h"
-#include "Messages.h"
-#include "TerminalText.h"
-
 #include "HtmlEscape.h"
 #include "PageRewriter.h"
 
@@ -18,7 +14,7 @@
 
 #include <fnmatch.h>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,7 +114,7 @@ std::optional<std::vector<SiteFile>> filesOf(const std::string& path,
         return std::vector<SiteFile>{{path, true}};
     }
     if (!fs::is_directory(path, error)) {
-        reportLine(escapeForTerminal(path) + ": " + tr("no such file or folder"));
+        passedOver.push_back({path, pages::reason::Missing, {}});
         return std::nullopt;
     }
     std::vector<SiteFile> files;
@@ -171,4 +167,4 @@ std::vector<SiteFile> findSiteFiles(const std::vector<std::string>& paths,
     return files;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

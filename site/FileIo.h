@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 
 // Reads the whole stream; where it is a file, into one piece of the file's size. False, with
 // errno set, when a read failed.
@@ -15,4 +15,4 @@ bool readAll(int descriptor, std::string& text);
 // Writes all of text, however the writes are cut short. False, with errno set, when one failed.
 bool writeAll(int descriptor, std::string_view text);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

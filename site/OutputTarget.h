@@ -8,7 +8,7 @@
 
 #include <sys/types.h>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 
 // What writing to a path means, found before anything is written. A file (new or regular) is
 // replaced whole through a temporary file beside it; anything else that can be written (a FIFO,
@@ -33,4 +33,4 @@ struct OutputTarget
 // Nothing, with errno set, where the path cannot be followed: a missing folder, a loop of links.
 std::optional<OutputTarget> resolveOutput(const std::string& path);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

@@ -9,7 +9,7 @@
 
 #include <libintl.h>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 constexpr const char* Domain = "quillmoor-cli";
@@ -74,4 +74,4 @@ std::string fill(std::string_view message, std::initializer_list<std::string_vie
     return filled;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

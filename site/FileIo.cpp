@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 
 // Reads the whole stream; where it is a file, into one piece of the file's size.
 bool readAll(int descriptor, std::string& text)
@@ -60,4 +60,4 @@ bool writeAll(int descriptor, std::string_view text)
     return true;
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

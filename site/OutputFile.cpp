@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 // The process's umask, read once: reading it means setting it, and two threads that each set it
@@ -170,4 +170,4 @@ std::optional<nlink_t> replaceFile(const std::string& path, std::string_view tex
     return file->otherLinks();
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

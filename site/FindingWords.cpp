@@ -10,7 +10,7 @@
 #include <array>
 #include <string_view>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 namespace reason = pages::reason;
@@ -169,4 +169,4 @@ std::string FindingWords::inAttribute(const PageFinding& finding) const
                 {finding.detail});
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdio>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 namespace {
 
 void appendEscape(std::string& json, char32_t character)
@@ -57,4 +57,15 @@ std::string jsonString(std::string_view text)
     return json + "\"";
 }
 
-} // namespace quillmoor::cli
+std::string findingJsonLine(const std::filesystem::path& path, std::size_t line, std::size_t column,
+                            const pages::PageFinding& finding, const std::string& why)
+{
+    const std::string file = path == "-" ? std::string("<stdin>") : path.string();
+    return "{\"file\":" + jsonString(file) + ",\"line\":" + std::to_string(line) +
+           ",\"column\":" + std::to_string(column) + ",\"address\":" +
+           (finding.address.empty() ? std::string("null") : jsonString(finding.address)) +
+           ",\"action\":" + (finding.scrambled ? "\"scramble\"" : "\"leave\"") +
+           ",\"reason\":" + jsonString(finding.reason) + ",\"why\":" + jsonString(why) + "}\n";
+}
+
+} // namespace quillmoor::site

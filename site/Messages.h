@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 
 // The tool's messages in the user's language, through GNU gettext: the language follows
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as GNU programs' does; in the C locale, or a language
@@ -37,4 +37,4 @@ std::string trCount(std::size_t count, const char* one, const char* many,
 // The message with {1}, {2}, ... replaced by the values, in one pass.
 std::string fill(std::string_view message, std::initializer_list<std::string_view> values);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

@@ -7,24 +7,17 @@
 #include <string>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 
-// The HTML pages (*.html, *.htm) that the paths name: a file, or a folder searched through
-// links to folders as a web server follows them, each real folder and each real file once, in
-// the order of their paths. A folder's other regular files come too, as files it publishes
-// beside its pages (feeds, search indexes, copied sources): a harvester reads them as well. A file
-// of another name is a page where its first bytes show one (a doctype or an <html> tag). A path
-// that is neither, or a file that is no page, is named on standard error, and failed is set. "-"
-// stands for standard input and is given back as it is. A folder that cannot be read, and a file
-// named that is no page, is added to passedOver with its reason (and for a folder the system's
-// words), and the walk goes on; failed is set.
+// A file the walk found: a page, or another file a folder publishes beside its pages.
 struct SiteFile
 {
     std::filesystem::path path;
-    // A page, or another file a folder publishes.
     bool page = true;
 };
 
+// A path the walk could not take: one that names nothing (reason "missing"), a folder that
+// cannot be read (with the system's words), a file named that is no page.
 struct PassedOver
 {
     std::filesystem::path path;
@@ -32,6 +25,13 @@ struct PassedOver
     std::string why;
 };
 
+// The HTML pages (*.html, *.htm) that the paths name: a file, or a folder searched through
+// links to folders as a web server follows them, each real folder and each real file once, in
+// the order of their paths. A folder's other regular files come too (feeds, search indexes,
+// copied sources): a harvester reads them as well. A file named of another name is a page where
+// its first bytes show one (a doctype or an <html> tag). "-" stands for standard input and is
+// given back as it is. What the walk cannot take is added to passedOver, and the walk goes on;
+// failed is set.
 //
 // A file or folder below a folder given is left out where a pattern of excludes matches it, as
 // rsync's and grep's --exclude do: a pattern without a "/" matches a name at any depth
@@ -41,4 +41,4 @@ std::vector<SiteFile> findSiteFiles(const std::vector<std::string>& paths,
                                     const std::vector<std::string>& excludes, bool& failed,
                                     std::vector<PassedOver>& passedOver);
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

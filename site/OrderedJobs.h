@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace quillmoor::cli {
+namespace quillmoor::site {
 
 // Runs work(k) for k from 0 to count - 1 on up to jobs threads, and hands each result to
 // deliver() in the order of k, one at a time and outside the lock, as soon as every earlier one
@@ -109,4 +109,4 @@ void runInOrder(std::size_t count, std::size_t jobs, std::size_t budget, Work wo
     }
 }
 
-} // namespace quillmoor::cli
+} // namespace quillmoor::site

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "SiteRun.h"
+
+#include "FileIo.h"
+#include "OrderedJobs.h"
+#include "OutputFile.h"
+
+#include "PageScan.h"
+#include "PublishedFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillmoor::site {
+namespace {
+
+namespace fs = std::filesystem;
+using pages::PageEncoding;
+using pages::PageFinding;
+using pages::PageRewrite;
+using pages::PageRewriter;
+
+const fs::path StandardInput("-");
+
+// What the outcomes of finished files may hold while they wait for the files before them.
+constexpr std::size_t OutcomesWaitingAtMost = 64 * 1024 * 1024;
+
+bool readFile(const fs::path& path, std::string& text)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool read = readAll(descriptor, text);
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return read;
+}
+
+// A position as editors count it: lines from 1, and characters (not bytes) from 1, in the file's
+// own encoding.
+class PositionCounter
+{
+public:
+    PositionCounter(std::string_view text, PageEncoding encoding)
+        : m_text(text), m_byteIsCharacter(encoding != PageEncoding::Utf8)
+    {
+    }
+
+    // Offsets must come in order: the count goes on from the last one, so that a file is read
+    // once however many places in it are asked for.
+    void moveTo(std::size_t offset, LocatedFinding& place)
+    {
+        offset = std::min(offset, m_text.size());
+        for (; m_offset < offset; ++m_offset) {
+            const auto byte = static_cast<unsigned char>(m_text[m_offset]);
+            if (byte == '\n') {
+                ++m_line;
+                m_column = 1;
+            } else if (m_byteIsCharacter || (byte & 0xC0) != 0x80) {
+                ++m_column;
+            }
+        }
+        place.line = m_line;
+        place.column = m_column;
+    }
+
+private:
+    std::string_view m_text;
+    bool m_byteIsCharacter;
+    std::size_t m_offset = 0;
+    std::size_t m_line = 1;
+    std::size_t m_column = 1;
+};
+
+// The findings with their places, in the order of their places in the file. Gives how many
+// addresses they name that stand in plain text, those in URLs, commands and patterns left out.
+std::size_t locate(std::string_view text, std::vector<PageFinding> found, PageEncoding encoding,
+                   std::vector<LocatedFinding>& located)
+{
+    std::stable_sort(found.begin(), found.end(), [](const PageFinding& a, const PageFinding& b) {
+        return a.offset < b.offset;
+    });
+    PositionCounter positions(text, encoding);
+    std::size_t addresses = 0;
+    for (PageFinding& finding : found) {
+        addresses += finding.address.empty() || finding.verbatim ? 0 : 1;
+        LocatedFinding& place = located.emplace_back();
+        positions.moveTo(finding.offset, place);
+        place.finding = std::move(finding);
+    }
+    return addresses;
+}
+
+// A page is replaced whole or not at all, keeping its mode, owner and group. A page with other
+// hard links gets a file of its own: writing into the shared file would change the other names
+// too (a snapshot made with cp -al or rsync --link-dest, say), which the site owner never asked
+// for. How many other names the page has outside the pages of the run is known before the work
+// starts, where it is a page of a folder: the other names in the run are rewritten too, in
+// whichever order the jobs reach them, and the report must not depend on that order.
+bool writePage(const fs::path& path, std::string_view text, FileOutcome& outcome,
+               std::optional<nlink_t> linksOutside)
+{
+    std::string failure;
+    const std::optional<nlink_t> otherLinks = replaceFile(path.string(), text, failure);
+    if (!otherLinks) {
+        outcome.notes.push_back({FileNote::Kind::CannotWrite, failure, {}, 0});
+        return false;
+    }
+    const nlink_t others = linksOutside.value_or(*otherLinks);
+    if (others > 0) {
+        outcome.notes.push_back({FileNote::Kind::WrittenApart, {}, {}, others});
+    }
+    return true;
+}
+
+std::size_t sizeOf(const FileOutcome& outcome)
+{
+    std::size_t size = sizeof outcome;
+    for (const LocatedFinding& place : outcome.findings) {
+        size += sizeof place + place.finding.address.size() + place.finding.detail.size();
+    }
+    for (const FileNote& note : outcome.notes) {
+        size += sizeof note + note.why.size();
+    }
+    return size;
+}
+
+} // namespace
+
+SiteTotals& SiteTotals::operator+=(const SiteTotals& file)
+{
+    exposed += file.exposed;
+    read += file.read;
+    changed += file.changed;
+    scrambled += file.scrambled;
+    kept += file.kept;
+    left += file.left;
+    verbatim += file.verbatim;
+    unwritten += file.unwritten;
+    inOtherFiles += file.inOtherFiles;
+    if (compressed == 0) {
+        firstCompressed = file.firstCompressed;
+    }
+    compressed += file.compressed;
+    failed = failed || file.failed;
+    return *this;
+}
+
+SiteRun::SiteRun(SiteOptions options) : m_options(std::move(options)) {}
+
+// Each page has a composer of its own, so that its false addresses are the same whichever pages
+// come before it and however many are rewritten at once.
+FileOutcome SiteRun::rewritePage(const fs::path& path, nlink_t linksOutside) const
+{
+    FileOutcome outcome;
+    outcome.path = path;
+    SiteTotals& totals = outcome.totals;
+    std::string page;
+    if (!(path == StandardInput ? readAll(STDIN_FILENO, page) : readFile(path, page))) {
+        const int error = errno;
+        outcome.notes.push_back(
+            {FileNote::Kind::Unreadable, std::strerror(error), pages::reason::UnreadablePage, 0});
+        totals.failed = true;
+        return outcome;
+    }
+    totals.read = 1;
+    // Most pages of a site hold no "@" in any form: they need no parse, and their rewrite would
+    // be the page as it was.
+    PageRewrite rewrite;
+    if (pages::mayHoldAnAddress(page)) {
+        try {
+            SnippetComposer composer(Markup::Html5, m_options.reveal);
+            rewrite = PageRewriter(m_options.rewrite, composer).rewrite(page);
+            totals.exposed = locate(page, rewrite.findings, rewrite.encoding, outcome.findings);
+        } catch (const std::exception& failure) {
+            // The page goes on as it came, so that a filter never answers with nothing or with
+            // half a page.
+            rewrite = PageRewrite{};
+            outcome.findings.clear();
+            outcome.notes.push_back({FileNote::Kind::CannotRewrite, failure.what(), {}, 0});
+            totals.failed = true;
+        }
+    }
+    totals.verbatim = rewrite.verbatim;
+    totals.kept = rewrite.kept;
+    if (m_options.check) {
+        return outcome;
+    }
+    const std::string_view text = rewrite.changed ? std::string_view(rewrite.text) : page;
+    bool written = true;
+    if (m_options.inPlace) {
+        // An unchanged page is not touched, so that its time stamp stays.
+        written = !rewrite.changed || writePage(path, text, outcome, linksOutside);
+    } else if (m_options.outputPath) {
+        written = writePage(*m_options.outputPath, text, outcome, std::nullopt);
+    } else if (!writeAll(STDOUT_FILENO, text)) {
+        outcome.notes.push_back({FileNote::Kind::CannotWriteOutput, std::strerror(errno), {}, 0});
+        written = false;
+    }
+    if (!written) {
+        // What would have been scrambled stands in the page as it was.
+        totals.unwritten = 1;
+        totals.left = rewrite.left + rewrite.scrambled;
+        return outcome;
+    }
+    totals.scrambled = rewrite.scrambled;
+    totals.left = rewrite.left;
+    totals.changed = rewrite.changed ? 1 : 0;
+    return outcome;
+}
+
+// A file a folder publishes beside its pages is read, never written: its addresses are named, a
+// compressed one is counted for one line at the end of the run, and one that holds no text
+// (an image, a font) is passed over without a word.
+FileOutcome SiteRun::readOtherFile(const fs::path& path) const
+{
+    FileOutcome outcome;
+    outcome.path = path;
+    std::string bytes;
+    if (!readFile(path, bytes)) {
+        const int error = errno;
+        outcome.notes.push_back(
+            {FileNote::Kind::Unreadable, std::strerror(error), pages::reason::UnreadableFile, 0});
+        outcome.totals.failed = true;
+        return outcome;
+    }
+    pages::PublishedFileReading reading =
+        pages::readPublishedFile(bytes, m_options.rewrite.keptDomains);
+    if (reading.kind == pages::PublishedKind::Compressed) {
+        outcome.totals.compressed = 1;
+        outcome.totals.firstCompressed = path;
+    }
+    locate(bytes, std::move(reading.findings), reading.encoding, outcome.findings);
+    outcome.totals.inOtherFiles = reading.exposed;
+    outcome.totals.verbatim = reading.verbatim;
+    outcome.totals.kept = reading.kept;
+    return outcome;
+}
+
+// A failure inside one file's work (memory, say) is that file's, never the end of the run: a
+// page is replaced whole or not at all, and the others are rewritten.
+FileOutcome SiteRun::process(const SiteFile& file, nlink_t linksOutside) const
+{
+    try {
+        return file.page ? rewritePage(file.path, linksOutside) : readOtherFile(file.path);
+    } catch (const std::exception& failure) {
+        FileOutcome outcome;
+        outcome.path = file.path;
+        outcome.notes.push_back({FileNote::Kind::CannotRewrite, failure.what(), {}, 0});
+        outcome.totals.failed = true;
+        return outcome;
+    }
+}
+
+void SiteRun::run(const std::vector<SiteFile>& files,
+                  const std::function<void(FileOutcome&&)>& done,
+                  const std::atomic<bool>* stop) const
+{
+    // Decided before the work starts, so that no job's report depends on another's progress;
+    // only a page replaced in place can leave other names behind.
+    const std::vector<nlink_t> outside =
+        m_options.inPlace ? linksOutside(files) : std::vector<nlink_t>(files.size(), 0);
+    runInOrder(
+        files.size(), m_options.jobs, OutcomesWaitingAtMost,
+        [&](std::size_t k) {
+            if (stop != nullptr && stop->load()) {
+                FileOutcome skipped;
+                skipped.path = files[k].path;
+                skipped.skipped = true;
+                return skipped;
+            }
+            return process(files[k], outside[k]);
+        },
+        sizeOf, done);
+}
+
+std::vector<nlink_t> linksOutside(const std::vector<SiteFile>& files)
+{
+    std::vector<std::optional<std::pair<dev_t, ino_t>>> identity(files.size());
+    std::vector<nlink_t> links(files.size(), 0);
+    std::map<std::pair<dev_t, ino_t>, nlink_t> namesInRun;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        struct stat status = {};
+        if (files[k].page && files[k].path != StandardInput &&
+            ::stat(files[k].path.c_str(), &status) == 0) {
+            identity[k] = std::make_pair(status.st_dev, status.st_ino);
+            links[k] = status.st_nlink;
+            ++namesInRun[*identity[k]];
+        }
+    }
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        if (identity[k]) {
+            const nlink_t inRun = namesInRun[*identity[k]];
+            links[k] = links[k] > inRun ? links[k] - inRun : 0;
+        }
+    }
+    return links;
+}
+
+} // namespace quillmoor::site
