@@ -3,12 +3,17 @@
 
 // quillmoor: the desktop program.
 
+#include "SiteWindow.h"
 #include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include "Messages.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,6 +76,7 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 // The help, a translatable paragraph a block, so that a translator can reorder its sentences.
 constexpr const char* HelpParagraphs[] = {
     QT_TRANSLATE_NOOP("quillmoor", "Usage: quillmoor [Qt options]\n"
+                                   "  or:  quillmoor --sites [FOLDER] [Qt options]\n"
                                    "  or:  quillmoor --help | --version\n"),
     QT_TRANSLATE_NOOP(
         "quillmoor",
@@ -79,7 +85,13 @@ constexpr const char* HelpParagraphs[] = {
         "\"Email me!\" link and stands only as octal escapes.\n"),
     QT_TRANSLATE_NOOP(
         "quillmoor",
+        "With --sites, open the site window instead: check a folder of a web site for the\n"
+        "addresses a harvester would find in it, and scramble them in its pages, as\n"
+        "quillmoor-cli --pages does; FOLDER, where given, is the folder it opens with.\n"),
+    QT_TRANSLATE_NOOP(
+        "quillmoor",
         "It takes the options of every Qt program, such as -platform NAME and -style NAME.\n"
+        "      --sites    open the site window\n"
         "  -h, --help     display this help and exit\n"
         "      --version  output version information and exit\n"),
     QT_TRANSLATE_NOOP(
@@ -153,6 +165,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quillmoor"));
 
+    // The site window words its findings as quillmoor-cli does, through the same catalogues.
+    quillmoor::site::startMessages();
+
+    const QStringList arguments = QApplication::arguments();
+    if (const auto sites = arguments.indexOf(QStringLiteral("--sites")); sites > 0) {
+        quillmoor::SiteWindow window;
+        if (sites + 1 < arguments.size()) {
+            window.setFolder(QFileInfo(arguments.at(sites + 1)).absoluteFilePath());
+        }
+        window.show();
+        return QApplication::exec();
+    }
     quillmoor::TForm1 Form1;
     quillmoor::TAboutBox AboutBox(&Form1);
     Form1.setAboutBox(&AboutBox);

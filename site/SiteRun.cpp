@@ -228,6 +228,7 @@ FileOutcome SiteRun::readOtherFile(const fs::path& path) const
 {
     FileOutcome outcome;
     outcome.path = path;
+    outcome.page = false;
     std::string bytes;
     if (!readFile(path, bytes)) {
         const int error = errno;
@@ -258,6 +259,7 @@ FileOutcome SiteRun::process(const SiteFile& file, nlink_t linksOutside) const
     } catch (const std::exception& failure) {
         FileOutcome outcome;
         outcome.path = file.path;
+        outcome.page = file.page;
         outcome.notes.push_back({FileNote::Kind::CannotRewrite, failure.what(), {}, 0});
         outcome.totals.failed = true;
         return outcome;
@@ -278,6 +280,7 @@ void SiteRun::run(const std::vector<SiteFile>& files,
             if (stop != nullptr && stop->load()) {
                 FileOutcome skipped;
                 skipped.path = files[k].path;
+                skipped.page = files[k].page;
                 skipped.skipped = true;
                 return skipped;
             }

@@ -93,6 +93,8 @@ struct FileNote
 struct FileOutcome
 {
     std::filesystem::path path;
+    // A page, or another file a folder publishes.
+    bool page = true;
     std::vector<LocatedFinding> findings;
     std::vector<FileNote> notes;
     SiteTotals totals;

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "SiteWindow.h"
+
+#include "TestLanguage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+
+// The site window as a person uses it, on a site that Hugo builds from the tests' fixture: a
+// check and then a scramble write what quillmoor-cli writes, a cancel leaves no page half
+// written, and the folder is remembered where Qt keeps settings.
+class SiteWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void checkThenScrambleDoWhatTheToolDoes();
+    void cancelLeavesEveryPageWholeAndListsWhatWasDone();
+    void everyControlHasANameForScreenReaders();
+
+private:
+    QString builtSite();
+
+    QTemporaryDir m_work;
+};
+
+namespace {
+
+using Files = std::map<QString, QByteArray>;
+
+// Every file below a folder by its path there, and its bytes.
+Files filesOf(const QString& folder)
+{
+    Files files;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files[QDir(folder).relativeFilePath(path)] = file.readAll();
+    }
+    return files;
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator walk(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(path, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QString& program, const QStringList& arguments, const QString& folder = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    process.waitForFinished(120'000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+template <typename Control> Control* control(QWidget& window, const char* name)
+{
+    auto* found = window.findChild<Control*>(QLatin1String(name));
+    if (found == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+// Clicks the button and waits for the run it starts to end.
+bool clickAndWait(quillmoor::SiteWindow& window, const char* button)
+{
+    QSignalSpy finished(&window, &quillmoor::SiteWindow::runFinished);
+    QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+    return finished.wait(120'000);
+}
+
+// The findings that the window exports, through its own Export button and file dialog.
+QByteArray exported(quillmoor::SiteWindow& window, const QString& path)
+{
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(control<QPushButton>(window, "exportButton"), Qt::LeftButton);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+void SiteWindowTest::initTestCase()
+{
+    // Settings go where Qt's test mode puts them, not into the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Quillmoor")).clear();
+    QVERIFY(quillmoor::testing::installTestLanguage());
+    QVERIFY(m_work.isValid());
+}
+
+// A copy of the Hugo fixture, built by Hugo: its output folder.
+QString SiteWindowTest::builtSite()
+{
+    const QString source = m_work.filePath(QStringLiteral("hugo-%1").arg(m_work.path().size()));
+    static int builds = 0;
+    const QString folder = source + QString::number(++builds);
+    if (!copyFolder(QStringLiteral(QUILLMOOR_SOURCE_DIR "/tests/generators/hugo"), folder)) {
+        return {};
+    }
+    const Run hugo = run(QStringLiteral("hugo"), {}, folder);
+    return hugo.status == 0 ? QDir(folder).filePath(QStringLiteral("public")) : QString();
+}
+
+void SiteWindowTest::checkThenScrambleDoWhatTheToolDoes()
+{
+    const QString site = builtSite();
+    const QString other = builtSite();
+    QVERIFY(!site.isEmpty() && !other.isEmpty());
+
+    quillmoor::SiteWindow window;
+    QString askedFolder;
+    int askedPages = 0;
+    window.setConfirmation([&](const QString& folder, int pages) {
+        askedFolder = folder;
+        askedPages = pages;
+        return true;
+    });
+    window.show();
+    control<QLineEdit>(window, "folderEdit")->setText(site);
+
+    // Check: the rows of the tool's audit, byte for byte, and nothing written.
+    const Files before = filesOf(site);
+    QVERIFY(clickAndWait(window, "checkButton"));
+    QCOMPARE(filesOf(site), before);
+    const Run audit =
+        run(QStringLiteral(QUILLMOOR_CLI_PATH),
+            {QStringLiteral("--pages"), QStringLiteral("--check"), QStringLiteral("--json"), site});
+    QCOMPARE(audit.status, 1);
+    QCOMPARE(exported(window, m_work.filePath(QStringLiteral("check.jsonl"))), audit.out);
+    QVERIFY(control<QTableView>(window, "findingsView")->model()->rowCount() > 0);
+    QVERIFY(!control<QLabel>(window, "summaryLabel")->text().isEmpty());
+
+    // README's picture of the window over a real site, where asked for.
+    if (const QString picture = qEnvironmentVariable("QUILLMOOR_SITE_WINDOW_PICTURE");
+        !picture.isEmpty()) {
+        window.resize(900, 620);
+        QVERIFY(window.grab().save(picture));
+    }
+
+    // Only what was left: the address in code.
+    control<QCheckBox>(window, "leftOnlyCheck")->setChecked(true);
+    auto* view = control<QTableView>(window, "findingsView");
+    QCOMPARE(view->model()->rowCount(), 1);
+    view->selectAll();
+    QTest::mouseClick(control<QPushButton>(window, "copyButton"), Qt::LeftButton);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("index.html:")));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("test@example.com")));
+
+    // Scramble: asked first with the folder and its pages, then every file as the tool writes it.
+    QVERIFY(clickAndWait(window, "scrambleButton"));
+    QCOMPARE(askedFolder, site);
+    QCOMPARE(askedPages,
+             static_cast<int>(std::count_if(before.begin(), before.end(), [](const auto& file) {
+                 return file.first.endsWith(".html");
+             })));
+    const Run scramble = run(QStringLiteral(QUILLMOOR_CLI_PATH),
+                             {QStringLiteral("--pages"), QStringLiteral("--in-place"), other});
+    QCOMPARE(scramble.status, 1);
+    const Files written = filesOf(site);
+    QCOMPARE(written, filesOf(other));
+    QVERIFY(written != before);
+    QCOMPARE(control<QProgressBar>(window, "progressBar")->value(), askedPages);
+
+    // The folder is remembered for the next window.
+    quillmoor::SiteWindow next;
+    QCOMPARE(control<QLineEdit>(next, "folderEdit")->text(), site);
+}
+
+void SiteWindowTest::cancelLeavesEveryPageWholeAndListsWhatWasDone()
+{
+    const QString site = m_work.filePath(QStringLiteral("many"));
+    QDir().mkpath(site);
+    for (int k = 0; k < 1500; ++k) {
+        QFile page(
+            QDir(site).filePath(QStringLiteral("page%1.html").arg(k, 4, 10, QLatin1Char('0'))));
+        page.open(QIODevice::WriteOnly);
+        page.write(QStringLiteral("<!DOCTYPE html><p>Write to person%1@example.org or to "
+                                  "<a href=\"mailto:desk%1@example.org\">the desk</a>.</p>%2\n")
+                       .arg(k)
+                       .arg(QString(4000, QLatin1Char(' ')))
+                       .toUtf8());
+    }
+    const QString rewritten = m_work.filePath(QStringLiteral("many-rewritten"));
+    QVERIFY(copyFolder(site, rewritten));
+    const Files original = filesOf(site);
+    QCOMPARE(run(QStringLiteral(QUILLMOOR_CLI_PATH),
+                 {QStringLiteral("--pages"), QStringLiteral("--in-place"), rewritten})
+                 .status,
+             0);
+    const Files whole = filesOf(rewritten);
+
+    quillmoor::SiteWindow window;
+    window.setConfirmation([](const QString&, int) { return true; });
+    window.show();
+    control<QLineEdit>(window, "folderEdit")->setText(site);
+    auto* progress = control<QProgressBar>(window, "progressBar");
+    auto* cancel = control<QPushButton>(window, "cancelButton");
+    connect(progress, &QProgressBar::valueChanged, cancel, [cancel](int done) {
+        if (done == 1) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    QVERIFY(clickAndWait(window, "scrambleButton"));
+
+    int done = 0;
+    for (const auto& [name, bytes] : filesOf(site)) {
+        QVERIFY2(bytes == original.at(name) || bytes == whole.at(name), qPrintable(name));
+        done += bytes == whole.at(name) ? 1 : 0;
+    }
+    QVERIFY(done > 0);
+    QVERIFY(done < 1500);
+    QCOMPARE(progress->value(), done);
+    // Each page done is listed with its two addresses.
+    QCOMPARE(control<QTableView>(window, "findingsView")->model()->rowCount(), 2 * done);
+}
+
+void SiteWindowTest::everyControlHasANameForScreenReaders()
+{
+    quillmoor::SiteWindow window;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        // Qt's own parts of a control (a table's corner button) are named by the control.
+        if (widget->objectName().isEmpty() ||
+            widget->objectName().startsWith(QLatin1String("qt_"))) {
+            continue;
+        }
+        const bool named = !widget->accessibleName().isEmpty();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QVERIFY2(named || !button->text().isEmpty(), qPrintable(button->objectName()));
+        } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTableView*>(widget) ||
+                   qobject_cast<QProgressBar*>(widget)) {
+            QVERIFY2(named, qPrintable(widget->objectName()));
+        }
+    }
+}
+
+QTEST_MAIN(SiteWindowTest)
+#include "SiteWindowTest.moc"

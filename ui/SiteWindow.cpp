@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#include "SiteWindow.h"
+
+#include "SiteFindingsModel.h"
+
+#include "FindingWords.h"
+#include "JsonText.h"
+#include "Messages.h"
+#include "SummaryWords.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QUrl>
+
+namespace quillmoor {
+namespace {
+
+const QString FolderKey = QStringLiteral("sites/folder");
+
+// Where Qt keeps a program's settings: $XDG_CONFIG_HOME/Quillmoor/Quillmoor.conf.
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Quillmoor"));
+}
+
+QStringList entries(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+}
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A folder dropped on the window, as a local path; nothing for anything else.
+QString droppedFolder(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return {};
+    }
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir() ? url.toLocalFile()
+                                                                     : QString();
+}
+
+} // namespace
+
+SiteWindow::SiteWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_model(new SiteFindingsModel(this)),
+      m_filter(new QSortFilterProxyModel(this))
+{
+    setupUi(this);
+    m_filter->setSourceModel(m_model);
+    m_filter->setFilterRole(SiteFindingsModel::LeftRole);
+    m_filter->setFilterKeyColumn(SiteFindingsModel::File);
+    findingsView->setModel(m_filter);
+    findingsView->horizontalHeader()->setStretchLastSection(true);
+    findingsView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    findingsView->verticalHeader()->hide();
+    findingsView->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 8);
+    findingsView->setWordWrap(false);
+    findingsView->sortByColumn(-1, Qt::AscendingOrder);
+    retranslate();
+    folderEdit->setText(settings().value(FolderKey).toString());
+
+    connect(chooseButton, &QPushButton::clicked, this, &SiteWindow::chooseFolder);
+    connect(checkButton, &QPushButton::clicked, this, &SiteWindow::startCheck);
+    connect(scrambleButton, &QPushButton::clicked, this, &SiteWindow::startScramble);
+    connect(cancelButton, &QPushButton::clicked, this, &SiteWindow::cancel);
+    connect(copyButton, &QPushButton::clicked, this, &SiteWindow::copyRows);
+    connect(exportButton, &QPushButton::clicked, this, &SiteWindow::exportFindings);
+    connect(findingsView, &QTableView::doubleClicked, this, &SiteWindow::openFinding);
+    connect(leftOnlyCheck, &QCheckBox::toggled, this, [this](bool leftOnly) {
+        m_filter->setFilterFixedString(leftOnly ? QStringLiteral("left") : QString());
+    });
+    connect(&m_runner, &SiteRunner::walked, this, &SiteWindow::walked);
+    connect(&m_runner, &SiteRunner::fileDone, this, &SiteWindow::fileDone);
+    connect(&m_runner, &SiteRunner::finished, this, &SiteWindow::finished);
+    m_confirm = [this](const QString& folder, int pages) {
+        return QMessageBox::question(
+                   this, tr("Scramble the site"),
+                   tr("Rewrite %n page(s) in %1? Each page is replaced where it is; keep a copy "
+                      "of the folder if you may want the pages as they were.",
+                      nullptr, pages)
+                       .arg(QDir::toNativeSeparators(folder))) == QMessageBox::Yes;
+    };
+}
+
+SiteWindow::~SiteWindow() = default;
+
+void SiteWindow::setFolder(const QString& folder)
+{
+    folderEdit->setText(folder);
+}
+
+void SiteWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Texts that the form does not hold.
+void SiteWindow::retranslate()
+{
+    progressBar->setFormat(tr("%v of %m pages"));
+}
+
+// Closing while a run goes on stops it after the pages in hand.
+void SiteWindow::closeEvent(QCloseEvent* event)
+{
+    m_runner.stop();
+    QWidget::closeEvent(event);
+}
+
+void SiteWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!m_runner.isBusy() && !droppedFolder(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void SiteWindow::dropEvent(QDropEvent* event)
+{
+    const QString folder = droppedFolder(event->mimeData());
+    if (!m_runner.isBusy() && !folder.isEmpty()) {
+        setFolder(folder);
+        event->acceptProposedAction();
+    }
+}
+
+void SiteWindow::chooseFolder()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Choose the site's folder"), folderEdit->text());
+    if (!folder.isEmpty()) {
+        setFolder(folder);
+    }
+}
+
+SiteChoices SiteWindow::choices() const
+{
+    SiteChoices chosen;
+    chosen.folder = folderEdit->text();
+    chosen.linkText = linkTextEdit->text();
+    chosen.csp = cspCheck->isChecked();
+    chosen.reveal = revealCheck->isChecked();
+    chosen.keptDomains = entries(keptDomainsEdit->text());
+    chosen.excludes = entries(excludesEdit->text());
+    return chosen;
+}
+
+void SiteWindow::startCheck()
+{
+    startWalk(false);
+}
+
+void SiteWindow::startScramble()
+{
+    startWalk(true);
+}
+
+// Both actions walk the folder first: a scramble asks, with the number of pages it found,
+// before it changes anything.
+void SiteWindow::startWalk(bool scramble)
+{
+    if (m_runner.isBusy() || folderEdit->text().isEmpty()) {
+        return;
+    }
+    QSettings stored = settings();
+    stored.setValue(FolderKey, folderEdit->text());
+    m_scramble = scramble;
+    m_model->clear();
+    m_totals = {};
+    m_haveTotals = false;
+    m_pagesDone = 0;
+    progressBar->setRange(0, 0);
+    currentFileLabel->clear();
+    summaryLabel->clear();
+    decoderLabel->hide();
+    setRunning(true);
+    m_runner.walk(choices());
+}
+
+void SiteWindow::setRunning(bool running)
+{
+    for (QWidget* control : {static_cast<QWidget*>(folderEdit), static_cast<QWidget*>(chooseButton),
+                             static_cast<QWidget*>(optionsBox), static_cast<QWidget*>(checkButton),
+                             static_cast<QWidget*>(scrambleButton)}) {
+        control->setEnabled(!running);
+    }
+    cancelButton->setEnabled(running);
+    setAcceptDrops(!running);
+}
+
+void SiteWindow::cancel()
+{
+    m_runner.stop();
+    cancelButton->setEnabled(false);
+}
+
+// What the walk could not take is named first, as the tool names it; then the pages it found are
+// checked, or scrambled once the site owner agrees.
+void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
+{
+    std::vector<SiteFinding> rows;
+    for (const site::PassedOver& passed : passedOver) {
+        SiteFinding& row = rows.emplace_back();
+        row.path = QString::fromStdString(passed.path.string());
+        row.file = row.path;
+        if (passed.reason == pages::reason::Missing) {
+            row.what = fromUtf8(site::tr("no such file or folder"));
+        } else if (passed.reason == pages::reason::NotHtml) {
+            row.what = fromUtf8(site::tr("not an HTML page; would be left as it is"));
+        } else {
+            const std::string why =
+                site::fill("cannot read {1}: {2}", {passed.path.string(), passed.why});
+            row.what = fromUtf8(
+                site::fill(site::tr("cannot read {1}: {2}"), {passed.path.string(), passed.why}));
+            if (!m_scramble) {
+                pages::PageFinding finding;
+                finding.reason = passed.reason;
+                row.json = QByteArray::fromStdString(
+                    site::findingJsonLine(passed.path, 1, 1, finding, why));
+            }
+        }
+    }
+    m_model->append(std::move(rows));
+    const int pages = m_runner.pageCount();
+    if (pages == 0) {
+        summaryLabel->setText(
+            fromUtf8(site::tr("no HTML page (*.html, *.htm) found under the paths given")));
+        progressBar->setRange(0, 1);
+        setRunning(false);
+        emit runFinished();
+        return;
+    }
+    if (m_scramble && !m_confirm(folderEdit->text(), pages)) {
+        progressBar->setRange(0, 1);
+        setRunning(false);
+        emit runFinished();
+        return;
+    }
+    progressBar->setRange(0, pages);
+    progressBar->setValue(0);
+    m_runner.run(choices(), m_scramble);
+}
+
+// A file's findings join the table with the words the tool gives them, in the reader's
+// language, and with the line of its JSON in English, as the tool writes it.
+void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcome)
+{
+    if (outcome->skipped) {
+        return;
+    }
+    const bool audit = !m_scramble;
+    const site::FindingWords readers(audit, site::Language::Readers);
+    const site::FindingWords english(audit, site::Language::English);
+    const QString path = QString::fromStdString(outcome->path.string());
+    const QString shown = QDir(folderEdit->text()).relativeFilePath(path);
+    std::vector<SiteFinding> rows;
+    for (const site::LocatedFinding& place : outcome->findings) {
+        SiteFinding& row = rows.emplace_back();
+        row.path = path;
+        row.file = shown;
+        row.line = static_cast<int>(place.line);
+        row.column = static_cast<int>(place.column);
+        row.address = fromUtf8(place.finding.address);
+        row.what = place.finding.scrambled && !audit ? tr("scrambled")
+                                                     : fromUtf8(readers.why(place.finding));
+        row.left = !place.finding.scrambled;
+        row.json = QByteArray::fromStdString(site::findingJsonLine(
+            outcome->path, place.line, place.column, place.finding, english.why(place.finding)));
+    }
+    for (const site::FileNote& note : outcome->notes) {
+        SiteFinding& row = rows.emplace_back();
+        row.path = path;
+        row.file = shown;
+        switch (note.kind) {
+        case site::FileNote::Kind::Unreadable:
+            row.what = fromUtf8(
+                site::fill(site::tr("cannot read {1}: {2}"), {outcome->path.string(), note.why}));
+            if (audit) {
+                pages::PageFinding finding;
+                finding.reason = note.reason;
+                row.json = QByteArray::fromStdString(site::findingJsonLine(
+                    outcome->path, 1, 1, finding,
+                    site::fill("cannot read {1}: {2}", {outcome->path.string(), note.why})));
+            }
+            break;
+        case site::FileNote::Kind::CannotRewrite:
+            row.what = fromUtf8(site::fill(site::tr("cannot rewrite {1}: {2}"),
+                                           {outcome->path.string(), note.why}));
+            break;
+        case site::FileNote::Kind::CannotWrite:
+        case site::FileNote::Kind::CannotWriteOutput:
+            row.what = fromUtf8(site::fill(site::tr("cannot write {1}, left as it was: {2}"),
+                                           {outcome->path.string(), note.why}));
+            break;
+        case site::FileNote::Kind::WrittenApart:
+            row.what = fromUtf8(site::trCount(
+                note.links,
+                "written as a file of its own; its {1} other hard link keeps the page as it was",
+                "written as a file of its own; its {1} other hard links keep the page as it was"));
+            break;
+        }
+    }
+    m_model->append(std::move(rows));
+    m_totals += outcome->totals;
+    m_haveTotals = true;
+    if (outcome->page) {
+        progressBar->setValue(++m_pagesDone);
+    }
+    currentFileLabel->setText(shown);
+    showSummary();
+}
+
+void SiteWindow::showSummary()
+{
+    summaryLabel->setText(fromUtf8(
+        site::summaryLine(m_totals, !m_scramble, !entries(keptDomainsEdit->text()).isEmpty())));
+}
+
+void SiteWindow::finished(bool stopped, const QString& failure)
+{
+    if (m_totals.compressed > 0) {
+        const std::size_t others = m_totals.compressed - 1;
+        SiteFinding row;
+        row.path = QString::fromStdString(m_totals.firstCompressed.string());
+        row.file = QDir(folderEdit->text()).relativeFilePath(row.path);
+        row.what = fromUtf8(site::compressedWords(others, site::Language::Readers));
+        pages::PageFinding finding;
+        finding.reason = pages::reason::Compressed;
+        row.json = QByteArray::fromStdString(
+            site::findingJsonLine(m_totals.firstCompressed, 1, 1, finding,
+                                  site::compressedWords(others, site::Language::English)));
+        m_model->append({row});
+    }
+    showSummary();
+    findingsView->resizeColumnsToContents();
+    currentFileLabel->clear();
+    if (stopped) {
+        currentFileLabel->setText(
+            tr("Stopped after %n page(s); the pages not yet reached are as they were.", nullptr,
+               m_pagesDone));
+    }
+    if (!failure.isEmpty()) {
+        currentFileLabel->setText(tr("The run stopped: %1").arg(failure));
+    }
+    if (m_scramble && cspCheck->isChecked() && m_totals.scrambled > 0) {
+        decoderLabel->setText(
+            tr("The scrambled links need the decoder: save it as %1, so that the pages load it "
+               "from /quillmoor.js (quillmoor-cli --write-decoder %1 writes it).")
+                .arg(QDir::toNativeSeparators(
+                    QDir(folderEdit->text()).filePath(QStringLiteral("quillmoor.js")))));
+        decoderLabel->show();
+    }
+    setRunning(false);
+    emit runFinished();
+}
+
+// The selected rows as the tool writes them: FILE:LINE:COLUMN: ADDRESS: WHAT, in the view's order.
+void SiteWindow::copyRows()
+{
+    QStringList lines;
+    const QModelIndexList selected = findingsView->selectionModel()->selectedRows();
+    QList<int> rows;
+    for (const QModelIndex& index : selected) {
+        rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    for (const int row : rows) {
+        const SiteFinding& finding =
+            m_model->finding(m_filter->mapToSource(m_filter->index(row, 0)).row());
+        QString line =
+            QStringLiteral("%1:%2:%3: ").arg(finding.file).arg(finding.line).arg(finding.column);
+        if (!finding.address.isEmpty()) {
+            line += finding.address + QStringLiteral(": ");
+        }
+        lines.append(line + finding.what);
+    }
+    if (!lines.isEmpty()) {
+        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    }
+}
+
+void SiteWindow::exportFindings()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export the findings"),
+        QDir(folderEdit->text()).filePath(QStringLiteral("findings.jsonl")),
+        tr("JSON Lines (*.jsonl)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_model->jsonLines()) < 0 ||
+        !file.commit()) {
+        QMessageBox::warning(this, tr("Export the findings"),
+                             tr("The findings could not be saved: %1").arg(file.errorString()));
+    }
+}
+
+// The page opens in what the desktop opens it with, an editor where the user chose one.
+void SiteWindow::openFinding(const QModelIndex& index)
+{
+    const SiteFinding& finding = m_model->finding(m_filter->mapToSource(index).row());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(finding.path));
+}
+
+} // namespace quillmoor

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Fenwright
+
+#pragma once
+
+#include "SiteRunner.h"
+#include "ui_SiteWindow.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QSortFilterProxyModel;
+
+namespace quillmoor {
+
+class SiteFindingsModel;
+
+// The site window: a folder of a web site checked or scrambled as quillmoor-cli --pages does
+// it, with the same engine, on every core, while the window answers. It lists what a harvester
+// would find, page by page, and what was done about it.
+class SiteWindow final : public QWidget, private Ui::SiteWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SiteWindow)
+
+public:
+    explicit SiteWindow(QWidget* parent = nullptr);
+    ~SiteWindow() override;
+
+    void setFolder(const QString& folder);
+
+    // Asks whether to scramble the pages of a folder; a dialog unless a test answers.
+    using Confirmation = std::function<bool(const QString& folder, int pages)>;
+    void setConfirmation(Confirmation confirmation) { m_confirm = std::move(confirmation); }
+
+signals:
+    // A check or a scramble has ended, stopped or not.
+    void runFinished();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void chooseFolder();
+    void startCheck();
+    void startScramble();
+    void cancel();
+    void copyRows();
+    void exportFindings();
+    void openFinding(const QModelIndex& index);
+
+    void walked(const std::vector<site::PassedOver>& passedOver);
+    void fileDone(const std::shared_ptr<const site::FileOutcome>& outcome);
+    void finished(bool stopped, const QString& failure);
+
+    SiteChoices choices() const;
+    void startWalk(bool scramble);
+    void setRunning(bool running);
+    void showSummary();
+    void retranslate();
+
+    SiteRunner m_runner;
+    SiteFindingsModel* m_model = nullptr;
+    QSortFilterProxyModel* m_filter = nullptr;
+    Confirmation m_confirm;
+    bool m_scramble = false;
+    int m_pagesDone = 0;
+    site::SiteTotals m_totals;
+    bool m_haveTotals = false;
+};
+
+} // namespace quillmoor
