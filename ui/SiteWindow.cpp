@@ -49,6 +49,13 @@ QString fromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The tool's words for what it reports, from its own catalogues, so that the window says what
+// quillmoor-cli says.
+std::string toolWords(const char* english)
+{
+    return site::tr(english);
+}
+
 // A folder dropped on the window, as a local path; nothing for anything else.
 QString droppedFolder(const QMimeData* data)
 {
@@ -228,14 +235,14 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
         row.path = QString::fromStdString(passed.path.string());
         row.file = row.path;
         if (passed.reason == pages::reason::Missing) {
-            row.what = fromUtf8(site::tr("no such file or folder"));
+            row.what = fromUtf8(toolWords("no such file or folder"));
         } else if (passed.reason == pages::reason::NotHtml) {
-            row.what = fromUtf8(site::tr("not an HTML page; would be left as it is"));
+            row.what = fromUtf8(toolWords("not an HTML page; would be left as it is"));
         } else {
             const std::string why =
                 site::fill("cannot read {1}: {2}", {passed.path.string(), passed.why});
             row.what = fromUtf8(
-                site::fill(site::tr("cannot read {1}: {2}"), {passed.path.string(), passed.why}));
+                site::fill(toolWords("cannot read {1}: {2}"), {passed.path.string(), passed.why}));
             if (!m_scramble) {
                 pages::PageFinding finding;
                 finding.reason = passed.reason;
@@ -248,7 +255,7 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
     const int pages = m_runner.pageCount();
     if (pages == 0) {
         summaryLabel->setText(
-            fromUtf8(site::tr("no HTML page (*.html, *.htm) found under the paths given")));
+            fromUtf8(toolWords("no HTML page (*.html, *.htm) found under the paths given")));
         progressBar->setRange(0, 1);
         setRunning(false);
         emit runFinished();
@@ -298,7 +305,7 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
         switch (note.kind) {
         case site::FileNote::Kind::Unreadable:
             row.what = fromUtf8(
-                site::fill(site::tr("cannot read {1}: {2}"), {outcome->path.string(), note.why}));
+                site::fill(toolWords("cannot read {1}: {2}"), {outcome->path.string(), note.why}));
             if (audit) {
                 pages::PageFinding finding;
                 finding.reason = note.reason;
@@ -308,12 +315,12 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
             }
             break;
         case site::FileNote::Kind::CannotRewrite:
-            row.what = fromUtf8(site::fill(site::tr("cannot rewrite {1}: {2}"),
+            row.what = fromUtf8(site::fill(toolWords("cannot rewrite {1}: {2}"),
                                            {outcome->path.string(), note.why}));
             break;
         case site::FileNote::Kind::CannotWrite:
         case site::FileNote::Kind::CannotWriteOutput:
-            row.what = fromUtf8(site::fill(site::tr("cannot write {1}, left as it was: {2}"),
+            row.what = fromUtf8(site::fill(toolWords("cannot write {1}, left as it was: {2}"),
                                            {outcome->path.string(), note.why}));
             break;
         case site::FileNote::Kind::WrittenApart:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Fenwright
 
+#include "SiteWindow.h"
 #include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -97,7 +99,9 @@ QString captionOf(const QWidget* widget)
 bool fits(QWidget* widget)
 {
     const QFontMetrics metrics = widget->fontMetrics();
-    const QString text = captionOf(widget);
+    // A mnemonic's "&" is drawn as the underline of its letter, not as a character.
+    QString text = captionOf(widget);
+    text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->pixmap().isNull() == false || text.isEmpty()) {
             return true;
@@ -184,7 +188,12 @@ void TranslationsTest::captionsFitTheirBoxes()
     QVERIFY(install(translator, language));
     quillmoor::TForm1 form;
     quillmoor::TAboutBox about(&form);
-    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
+    quillmoor::SiteWindow site;
+    // The site window's layouts give each control its room once it is shown.
+    site.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&site));
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about),
+                            static_cast<QWidget*>(&site)}) {
         for (QWidget* widget : captioned(*window)) {
             QVERIFY2(fits(widget),
                      qPrintable(widget->objectName() + QStringLiteral(": ") + captionOf(widget)));
@@ -208,7 +217,12 @@ void TranslationsTest::mnemonicsAreUniqueInEachWindow()
     QVERIFY(install(translator, language));
     quillmoor::TForm1 form;
     quillmoor::TAboutBox about(&form);
-    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
+    quillmoor::SiteWindow site;
+    // The site window's layouts give each control its room once it is shown.
+    site.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&site));
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about),
+                            static_cast<QWidget*>(&site)}) {
         QStringList controls;
         for (QWidget* widget : captioned(*window)) {
             controls << captionOf(widget);
@@ -240,10 +254,15 @@ void TranslationsTest::everyVisibleTextGoesThroughTranslation()
     QVERIFY(QCoreApplication::installTranslator(&pseudo));
     quillmoor::TForm1 form;
     quillmoor::TAboutBox about(&form);
+    quillmoor::SiteWindow site;
+    // The site window's layouts give each control its room once it is shown.
+    site.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&site));
     const QStringList names = {QStringLiteral("Quillmoor"),
                                QStringLiteral("https://quillmoor.example.org/")};
     QStringList texts;
-    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about),
+                            static_cast<QWidget*>(&site)}) {
         texts << window->windowTitle();
         for (QWidget* widget : captioned(*window)) {
             texts << captionOf(widget);
