@@ -100,13 +100,16 @@ SiteWindow::SiteWindow(QWidget* parent)
     connect(&m_runner, &SiteRunner::walked, this, &SiteWindow::walked);
     connect(&m_runner, &SiteRunner::fileDone, this, &SiteWindow::fileDone);
     connect(&m_runner, &SiteRunner::finished, this, &SiteWindow::finished);
+    // Yes is the default: the site owner asked for the scramble a moment ago, and Enter after
+    // reading the folder and the count is the keyboard's way to confirm it.
     m_confirm = [this](const QString& folder, int pages) {
         return QMessageBox::question(
                    this, tr("Scramble the site"),
                    tr("Rewrite %n page(s) in %1? Each page is replaced where it is; keep a copy "
                       "of the folder if you may want the pages as they were.",
                       nullptr, pages)
-                       .arg(QDir::toNativeSeparators(folder))) == QMessageBox::Yes;
+                       .arg(QDir::toNativeSeparators(folder)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
     };
 }
 

@@ -39,6 +39,7 @@ private slots:
     void checkThenScrambleDoWhatTheToolDoes();
     void cancelLeavesEveryPageWholeAndListsWhatWasDone();
     void everyControlHasANameForScreenReaders();
+    void aCheckAndAScrambleNeedOnlyTheKeyboard();
 
 private:
     QString builtSite();
@@ -281,6 +282,40 @@ void SiteWindowTest::everyControlHasANameForScreenReaders()
             QVERIFY2(named, qPrintable(widget->objectName()));
         }
     }
+}
+
+// Alt and the mnemonic start each action; the confirmation takes Enter.
+void SiteWindowTest::aCheckAndAScrambleNeedOnlyTheKeyboard()
+{
+    const QString site = builtSite();
+    QVERIFY(!site.isEmpty());
+    quillmoor::SiteWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* folder = control<QLineEdit>(window, "folderEdit");
+    folder->clear();
+    QTest::keyClicks(folder, site);
+    QCOMPARE(folder->text(), site);
+
+    QSignalSpy finished(&window, &quillmoor::SiteWindow::runFinished);
+    QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
+    QVERIFY(finished.wait(60'000));
+    QVERIFY(control<QTableView>(window, "findingsView")->model()->rowCount() > 0);
+
+    const Files before = filesOf(site);
+    // The confirmation comes once the walk has counted the pages.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &answer, [&answer] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            answer.stop();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }
+    });
+    answer.start(20);
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(finished.wait(60'000));
+    QVERIFY(filesOf(site) != before);
 }
 
 QTEST_MAIN(SiteWindowTest)
