@@ -38,6 +38,7 @@ private slots:
     void initTestCase();
     void checkThenScrambleDoWhatTheToolDoes();
     void cancelLeavesEveryPageWholeAndListsWhatWasDone();
+    void theOptionsAreTheToolsOptions();
     void everyControlHasANameForScreenReaders();
     void aCheckAndAScrambleNeedOnlyTheKeyboard();
 
@@ -263,6 +264,37 @@ void SiteWindowTest::cancelLeavesEveryPageWholeAndListsWhatWasDone()
     QCOMPARE(progress->value(), done);
     // Each page done is listed with its two addresses.
     QCOMPARE(control<QTableView>(window, "findingsView")->model()->rowCount(), 2 * done);
+}
+
+// Each option writes what the tool's option of the same meaning writes, and the form for a
+// strict Content Security Policy says where its decoder must go.
+void SiteWindowTest::theOptionsAreTheToolsOptions()
+{
+    const QString site = builtSite();
+    const QString other = builtSite();
+    QVERIFY(!site.isEmpty() && !other.isEmpty());
+    quillmoor::SiteWindow window;
+    window.setConfirmation([](const QString&, int) { return true; });
+    window.show();
+    control<QLineEdit>(window, "folderEdit")->setText(site);
+    control<QLineEdit>(window, "linkTextEdit")->setText(QStringLiteral("Write to us"));
+    control<QCheckBox>(window, "cspCheck")->setChecked(true);
+    control<QCheckBox>(window, "revealCheck")->setChecked(true);
+    control<QLineEdit>(window, "keptDomainsEdit")->setText(QStringLiteral("example.com"));
+    control<QLineEdit>(window, "excludesEdit")->setText(QStringLiteral("tags, categories"));
+    QVERIFY(clickAndWait(window, "scrambleButton"));
+
+    const Run tool =
+        run(QStringLiteral(QUILLMOOR_CLI_PATH),
+            {QStringLiteral("--pages"), QStringLiteral("--in-place"),
+             QStringLiteral("--link-text=Write to us"), QStringLiteral("--csp"),
+             QStringLiteral("--reveal"), QStringLiteral("--keep-domain=example.com"),
+             QStringLiteral("--exclude=tags"), QStringLiteral("--exclude=categories"), other});
+    QCOMPARE(tool.status, 0);
+    QCOMPARE(filesOf(site), filesOf(other));
+    auto* decoder = control<QLabel>(window, "decoderLabel");
+    QVERIFY(decoder->isVisible());
+    QVERIFY(decoder->text().contains(QDir(site).filePath(QStringLiteral("quillmoor.js"))));
 }
 
 void SiteWindowTest::everyControlHasANameForScreenReaders()
