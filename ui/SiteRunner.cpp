@@ -17,6 +17,9 @@
 namespace quillmoor {
 namespace {
 
+// How many files' outcomes may wait for the window to take them.
+constexpr std::size_t OutcomesWaitingAtMost = 256;
+
 std::vector<std::string> utf8List(const QStringList& texts)
 {
     std::vector<std::string> list;
@@ -55,6 +58,7 @@ void SiteRunner::startWork(std::function<void()> work)
 {
     join();
     m_stop = false;
+    m_waiting = 0;
     m_busy = true;
     m_worker = std::thread(std::move(work));
 }
@@ -103,12 +107,7 @@ void SiteRunner::run(const SiteChoices& choices, bool scramble)
         QString failure;
         try {
             site::SiteRun(options).run(
-                files,
-                [this](site::FileOutcome&& outcome) {
-                    auto done = std::make_shared<const site::FileOutcome>(std::move(outcome));
-                    QMetaObject::invokeMethod(
-                        this, [this, done] { emit fileDone(done); }, Qt::QueuedConnection);
-                },
+                files, [this](site::FileOutcome&& outcome) { handOver(std::move(outcome)); },
                 &m_stop);
         } catch (const std::exception& error) {
             failure = QString::fromStdString(error.what());
@@ -124,9 +123,34 @@ void SiteRunner::run(const SiteChoices& choices, bool scramble)
     });
 }
 
+void SiteRunner::handOver(site::FileOutcome&& outcome)
+{
+    {
+        std::unique_lock lock(m_handOver);
+        m_taken.wait(lock, [this] { return m_waiting < OutcomesWaitingAtMost || m_stop; });
+        ++m_waiting;
+    }
+    auto done = std::make_shared<const site::FileOutcome>(std::move(outcome));
+    QMetaObject::invokeMethod(
+        this,
+        [this, done] {
+            {
+                const std::lock_guard lock(m_handOver);
+                --m_waiting;
+            }
+            m_taken.notify_one();
+            emit fileDone(done);
+        },
+        Qt::QueuedConnection);
+}
+
 void SiteRunner::stop()
 {
-    m_stop = true;
+    {
+        const std::lock_guard lock(m_handOver);
+        m_stop = true;
+    }
+    m_taken.notify_one();
 }
 
 } // namespace quillmoor

@@ -11,7 +11,10 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -61,12 +64,19 @@ signals:
 
 private:
     void startWork(std::function<void()> work);
+    // Hands a file's outcome to the window's thread, waiting while too many wait there.
+    void handOver(site::FileOutcome&& outcome);
     void join();
 
     std::vector<site::SiteFile> m_files;
     std::thread m_worker;
     std::atomic<bool> m_stop = false;
     bool m_busy = false;
+    // Outcomes handed to the window that it has not taken yet: the worker waits while there are
+    // too many, so that a large site's findings cannot pile up faster than the window shows them.
+    std::mutex m_handOver;
+    std::condition_variable m_taken;
+    std::size_t m_waiting = 0;
 };
 
 } // namespace quillmoor
