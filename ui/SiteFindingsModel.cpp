@@ -26,6 +26,10 @@ QVariant SiteFindingsModel::data(const QModelIndex& index, int role) const
     if (role == LeftRole) {
         return row.left ? QStringLiteral("left") : QStringLiteral("scrambled");
     }
+    if (role == Qt::ToolTipRole && index.column() == What && !row.reason.isEmpty()) {
+        // The reason by the name programs read, for a search or a CI rule.
+        return QStringLiteral("%1\n(%2)").arg(row.what, row.reason);
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};
     }

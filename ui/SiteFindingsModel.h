@@ -21,6 +21,8 @@ struct SiteFinding
     int column = 1;
     QString address;
     QString what;
+    // The reason's stable name, as the tool's --json gives it ("in-code").
+    QString reason;
     // Left in plain text, named, or about the file as a whole; not scrambled.
     bool left = true;
     QByteArray json;

@@ -298,6 +298,8 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
         row.what = place.finding.scrambled && !audit ? tr("scrambled")
                                                      : fromUtf8(readers.why(place.finding));
         row.left = !place.finding.scrambled;
+        row.reason = QString::fromUtf8(place.finding.reason.data(),
+                                       static_cast<qsizetype>(place.finding.reason.size()));
         row.json = QByteArray::fromStdString(site::findingJsonLine(
             outcome->path, place.line, place.column, place.finding, english.why(place.finding)));
     }
