@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <map>
 
@@ -39,6 +41,7 @@ private slots:
     void checkThenScrambleDoWhatTheToolDoes();
     void cancelLeavesEveryPageWholeAndListsWhatWasDone();
     void theOptionsAreTheToolsOptions();
+    void aDoubleClickOpensTheFileWithTheDesktopsOpener();
     void everyControlHasANameForScreenReaders();
     void aCheckAndAScrambleNeedOnlyTheKeyboard();
 
@@ -295,6 +298,42 @@ void SiteWindowTest::theOptionsAreTheToolsOptions()
     auto* decoder = control<QLabel>(window, "decoderLabel");
     QVERIFY(decoder->isVisible());
     QVERIFY(decoder->text().contains(QDir(site).filePath(QStringLiteral("quillmoor.js"))));
+}
+
+namespace {
+
+// Stands in for the desktop's opener: what QDesktopServices would hand to xdg-open.
+class Opener final : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+} // namespace
+
+void SiteWindowTest::aDoubleClickOpensTheFileWithTheDesktopsOpener()
+{
+    const QString site = builtSite();
+    QVERIFY(!site.isEmpty());
+    Opener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    quillmoor::SiteWindow window;
+    window.show();
+    control<QLineEdit>(window, "folderEdit")->setText(site);
+    QVERIFY(clickAndWait(window, "checkButton"));
+    control<QCheckBox>(window, "leftOnlyCheck")->setChecked(true);
+    auto* view = control<QTableView>(window, "findingsView");
+    const QRect cell = view->visualRect(view->model()->index(0, 0));
+    // A double click as a mouse sends it: a press and a release, then the second press.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(site).filePath("index.html"))});
 }
 
 void SiteWindowTest::everyControlHasANameForScreenReaders()
