@@ -29,14 +29,18 @@ std::string catalogueFolder()
 
 void startMessages()
 {
+    startMessages(catalogueFolder());
+}
+
+void startMessages(const std::string& catalogues)
+{
     // Messages only: character classes, numbers and collation stay the C locale's, so that no
     // locale changes how a page or an address is read.
     if (std::setlocale(LC_MESSAGES, "") == nullptr) {
         return;
     }
-    const std::string folder = catalogueFolder();
-    if (!folder.empty()) {
-        bindtextdomain(Domain, folder.c_str());
+    if (!catalogues.empty()) {
+        bindtextdomain(Domain, catalogues.c_str());
     }
     bind_textdomain_codeset(Domain, "UTF-8");
     textdomain(Domain);

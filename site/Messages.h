@@ -19,6 +19,9 @@ namespace quillmoor::site {
 // the messages' language changes: how text and numbers are read stays as in the C locale.
 void startMessages();
 
+// The same with the catalogues in a folder of one's own (a test's, beside a build).
+void startMessages(const std::string& catalogues);
+
 // Whose language a message is in: its reader's, or English, for words that programs read.
 enum class Language {
     Readers,

@@ -3,6 +3,7 @@
 
 #include "SiteWindow.h"
 
+#include "Messages.h"
 #include "TestLanguage.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -140,6 +142,8 @@ void SiteWindowTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Quillmoor")).clear();
     QVERIFY(quillmoor::testing::installTestLanguage());
+    // The findings' words come from the tool's catalogues, which the build keeps beside it.
+    quillmoor::site::startMessages(QUILLMOOR_LOCALE_DIR);
     QVERIFY(m_work.isValid());
 }
 
@@ -198,8 +202,13 @@ void SiteWindowTest::checkThenScrambleDoWhatTheToolDoes()
     QCOMPARE(view->model()->rowCount(), 1);
     view->selectAll();
     QTest::mouseClick(control<QPushButton>(window, "copyButton"), Qt::LeftButton);
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("index.html:")));
-    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("test@example.com")));
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(QStringLiteral("index.html:10:36: test@example.com: ")));
+    // The window's words are the tool's, in the reader's language.
+    const Run words = run(QStringLiteral(QUILLMOOR_CLI_PATH),
+                          {QStringLiteral("--pages"), QStringLiteral("--check"), site});
+    QVERIFY2(QString::fromUtf8(words.err).contains(QDir(site).filePath(copied)),
+             qPrintable(copied));
 
     // Scramble: asked first with the folder and its pages, then every file as the tool writes it.
     QVERIFY(clickAndWait(window, "scrambleButton"));
@@ -370,7 +379,8 @@ void SiteWindowTest::aCheckAndAScrambleNeedOnlyTheKeyboard()
     QCOMPARE(folder->text(), site);
 
     QSignalSpy finished(&window, &quillmoor::SiteWindow::runFinished);
-    QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
+    QTest::keySequence(&window,
+                       QKeySequence::mnemonic(control<QPushButton>(window, "checkButton")->text()));
     QVERIFY(finished.wait(60'000));
     QVERIFY(control<QTableView>(window, "findingsView")->model()->rowCount() > 0);
 
@@ -384,7 +394,8 @@ void SiteWindowTest::aCheckAndAScrambleNeedOnlyTheKeyboard()
         }
     });
     answer.start(20);
-    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    QTest::keySequence(
+        &window, QKeySequence::mnemonic(control<QPushButton>(window, "scrambleButton")->text()));
     QVERIFY(finished.wait(60'000));
     QVERIFY(filesOf(site) != before);
 }
