@@ -48,6 +48,51 @@ bool numericReferenceMatters(std::string_view text)
     return i > first && standsForAnAddressCharacter(number);
 }
 
+// A "%" before "40", or before a reference that may spell it.
+bool percentMatters(std::string_view text)
+{
+    return text.starts_with("40") || text.starts_with("4&") || text.starts_with("&");
+}
+
+// How the files that are no page start, and what that start shows.
+struct Signature
+{
+    std::string_view start;
+    std::string_view why;
+    bool compressed = false;
+};
+
+constexpr std::array<Signature, 12> Signatures = {{
+    {"\x89PNG\r\n\x1A\n", N_("it starts as a PNG image does")},
+    {"GIF87a", N_("it starts as a GIF image does")},
+    {"GIF89a", N_("it starts as a GIF image does")},
+    {"\xFF\xD8\xFF", N_("it starts as a JPEG image does")},
+    {"%PDF-", N_("it starts as a PDF document does")},
+    {"PK\x03\x04", N_("it starts as a ZIP archive does")},
+    {"\x1F\x8B", N_("it starts as gzip-compressed data does"), true},
+    {"BZh", N_("it starts as bzip2-compressed data does"), true},
+    {"\xFD"
+     "7zXZ",
+     N_("it starts as xz-compressed data does"), true},
+    {"\x28\xB5\x2F\xFD", N_("it starts as zstd-compressed data does"), true},
+    {"\x7F"
+     "ELF",
+     N_("it starts as a program does")},
+    {"RIFF", N_("it starts as a RIFF file (WebP, WAV, AVI) does")},
+}};
+
+const Signature* signatureOf(std::string_view bytes)
+{
+    for (const Signature& signature : Signatures) {
+        if (bytes.starts_with(signature.start)) {
+            return &signature;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool referenceMatters(std::string_view text)
 {
     if (text.starts_with("#")) {
@@ -56,42 +101,16 @@ bool referenceMatters(std::string_view text)
     return text.starts_with("commat;") || text.starts_with("percnt;");
 }
 
-// A "%" before "40", or before a reference that may spell it.
-bool percentMatters(std::string_view text)
+bool startsAsCompressedData(std::string_view bytes)
 {
-    return text.starts_with("40") || text.starts_with("4&") || text.starts_with("&");
+    const Signature* signature = signatureOf(bytes);
+    return signature != nullptr && signature->compressed;
 }
-
-} // namespace
 
 std::optional<std::string_view> whyNoPage(std::string_view page)
 {
-    struct Signature
-    {
-        std::string_view start;
-        std::string_view why;
-    };
-    static constexpr std::array<Signature, 11> Signatures = {{
-        {"\x89PNG\r\n\x1A\n", N_("it starts as a PNG image does")},
-        {"GIF87a", N_("it starts as a GIF image does")},
-        {"GIF89a", N_("it starts as a GIF image does")},
-        {"\xFF\xD8\xFF", N_("it starts as a JPEG image does")},
-        {"%PDF-", N_("it starts as a PDF document does")},
-        {"PK\x03\x04", N_("it starts as a ZIP archive does")},
-        {"\x1F\x8B", N_("it starts as gzip-compressed data does")},
-        {"BZh", N_("it starts as bzip2-compressed data does")},
-        {"\xFD"
-         "7zXZ",
-         N_("it starts as xz-compressed data does")},
-        {"\x7F"
-         "ELF",
-         N_("it starts as a program does")},
-        {"RIFF", N_("it starts as a RIFF file (WebP, WAV, AVI) does")},
-    }};
-    for (const Signature& signature : Signatures) {
-        if (page.starts_with(signature.start)) {
-            return signature.why;
-        }
+    if (const Signature* signature = signatureOf(page)) {
+        return signature->why;
     }
     if (page.find('\0') != std::string_view::npos) {
         return N_("it holds NUL bytes");

@@ -16,6 +16,13 @@ namespace quillmoor::pages {
 // of a site need no parse at all. It reads each byte once.
 bool mayHoldAnAddress(std::string_view page);
 
+// Whether a character reference, read from after its "&" ("#64;", "#x40;", "commat;",
+// "percnt;"), stands for an "@" or for the "%" that may percent-encode one.
+bool referenceMatters(std::string_view afterAmpersand);
+
+// Whether bytes start as gzip, bzip2, xz or zstd data do.
+bool startsAsCompressedData(std::string_view bytes);
+
 // Why bytes that carry an HTML name are no page, in English words for the tool to translate:
 // they start as an image, an archive or a program does, or hold NUL bytes. Nothing for a page. A
 // browser would not show them as one, and rewriting them could only do harm.

@@ -5,33 +5,21 @@
 
 #include "AddressCheck.h"
 #include "AddressFinder.h"
-#include "HtmlEscape.h"
 #include "PageScan.h"
 #include "TextCharacters.h"
 #include "TranslatableText.h"
 #include "Utf8.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace quillmoor::pages {
 namespace {
 
-// The starts of compressed data, which the audit names as not read.
-constexpr std::array<std::string_view, 4> CompressedStarts = {"\x1F\x8B", "BZh",
-                                                              "\xFD"
-                                                              "7zXZ",
-                                                              "\x28\xB5\x2F\xFD"};
-
 PublishedKind kindOf(std::string_view bytes)
 {
-    for (std::string_view start : CompressedStarts) {
-        if (bytes.starts_with(start)) {
-            return PublishedKind::Compressed;
-        }
+    if (startsAsCompressedData(bytes)) {
+        return PublishedKind::Compressed;
     }
     return whyNoPage(bytes) ? PublishedKind::NotText : PublishedKind::Text;
 }
@@ -195,37 +183,14 @@ private:
 // with every character escaped, and the URL or pattern around it that tells what it is.
 constexpr std::size_t Reach = 2048;
 
-// The number a numeric reference spells after its "&#", and nothing for none.
-std::optional<std::uint32_t> referenceNumber(std::string_view text)
-{
-    const bool hex = !text.empty() && (text[0] == 'x' || text[0] == 'X');
-    std::uint32_t number = 0;
-    std::size_t i = hex ? 1 : 0;
-    const std::size_t first = i;
-    for (; i < text.size() && number <= 0x10FFFF; ++i) {
-        const char c = text[i];
-        const bool decimal = c >= '0' && c <= '9';
-        const bool letter = hex && ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
-        if (!decimal && !letter) {
-            break;
-        }
-        number = number * (hex ? 16 : 10) +
-                 static_cast<std::uint32_t>(decimal ? c - '0' : (c | 0x20) - 'a' + 10);
-    }
-    return i > first ? std::optional(number) : std::nullopt;
-}
-
-// Whether a reference after its "&" spells an "@" ("#64;", "#x40;", "commat;"), or, escaped once
-// more as a feed escapes markup, after "&amp;".
+// Whether a reference after its "&" may spell an "@" (or the "%" of "%40"), as it stands or,
+// escaped once more as a feed escapes markup, after "&amp;".
 bool spellsAnAtSign(std::string_view reference)
 {
     if (reference.starts_with("amp;")) {
         reference.remove_prefix(4);
     }
-    if (reference.starts_with("commat;")) {
-        return true;
-    }
-    return reference.starts_with("#") && referenceNumber(reference.substr(1)) == 0x40u;
+    return referenceMatters(reference);
 }
 
 // Adds the places where needle stands in bytes that accepts.
