@@ -11,7 +11,7 @@
 #include "Messages.h"
 #include "SitePages.h"
 #include "SiteRun.h"
-#include "SummaryWords.h"
+#include "RunWords.h"
 
 #include <exception>
 #include <filesystem>
@@ -50,13 +50,12 @@ std::string shownName(const fs::path& path)
 void reportUnreadable(const fs::path& path, const std::string& why, std::string_view reason,
                       const PageModeOptions& options, std::string& report, std::string& json)
 {
-    report += diagnosticLine(fill(tr("cannot read {1}: {2}"), {shownName(path), why}));
+    report += diagnosticLine(site::cannotReadWords(shownName(path), why, Language::Readers));
     if (options.json) {
-        PageFinding finding;
-        finding.reason = reason;
-        json += site::findingJsonLine(
-            path, 1, 1, finding,
-            fill("cannot read {1}: {2}", {path == StandardInput ? "<stdin>" : path.string(), why}));
+        json += site::fileJsonLine(
+            path, reason,
+            site::cannotReadWords(path == StandardInput ? "<stdin>" : path.string(), why,
+                                  Language::English));
     }
 }
 
@@ -67,19 +66,15 @@ void reportPassedOver(const PassedOver& passed, const PageModeOptions& options)
 {
     std::string report;
     std::string json;
+    const std::string shownPath = escapeForTerminal(passed.path.string());
     if (passed.reason == pages::reason::Missing) {
-        report = diagnosticLine(escapeForTerminal(passed.path.string()) + ": " +
-                                tr("no such file or folder"));
+        report = diagnosticLine(shownPath + ": " + tr("no such file or folder"));
     } else if (passed.reason == pages::reason::NotHtml) {
-        const char* rewrite = N_("not an HTML page; left as it was");
-        const char* audit = N_("not an HTML page; would be left as it is");
-        report = diagnosticLine(escapeForTerminal(passed.path.string()) + ": " +
-                                tr(options.check ? audit : rewrite));
+        report = diagnosticLine(shownPath + ": " +
+                                site::notAPageWords(options.check, Language::Readers));
         if (options.json) {
-            PageFinding finding;
-            finding.reason = passed.reason;
-            json =
-                site::findingJsonLine(passed.path, 1, 1, finding, options.check ? audit : rewrite);
+            json = site::fileJsonLine(passed.path, passed.reason,
+                                      site::notAPageWords(options.check, Language::English));
         }
     } else {
         reportUnreadable(passed.path, passed.why, passed.reason, options, report, json);
@@ -112,31 +107,23 @@ void reportOutcome(const FileOutcome& outcome, const PageModeOptions& options)
         }
         report += diagnosticLine(message.append(escapeForTerminal(why)));
     }
+    // A page written elsewhere is named where it was written.
+    const std::string written =
+        escapeForTerminal(options.outputPath.value_or(outcome.path.string()));
     for (const FileNote& note : outcome.notes) {
         switch (note.kind) {
         case FileNote::Kind::Unreadable:
             reportUnreadable(outcome.path, note.why, note.reason, options, report, json);
             break;
         case FileNote::Kind::CannotRewrite:
-            report += diagnosticLine(
-                fill(tr("cannot rewrite {1}: {2}"), {shownPath, escapeForTerminal(note.why)}));
+            report += diagnosticLine(site::noteWords(note, shownPath, escapeForTerminal(note.why)));
             break;
         case FileNote::Kind::CannotWrite:
-            report += diagnosticLine(fill(
-                tr("cannot write {1}, left as it was: {2}"),
-                {escapeForTerminal(options.outputPath.value_or(outcome.path.string())), note.why}));
-            break;
         case FileNote::Kind::CannotWriteOutput:
-            report += diagnosticLine(fill(tr("cannot write standard output: {1}"), {note.why}));
+            report += diagnosticLine(site::noteWords(note, written, note.why));
             break;
         case FileNote::Kind::WrittenApart:
-            report += diagnosticLine(
-                escapeForTerminal(options.outputPath.value_or(outcome.path.string())) + ": " +
-                trCount(note.links,
-                        "written as a file of its own; its {1} other hard link keeps the page as "
-                        "it was",
-                        "written as a file of its own; its {1} other hard links keep the page as "
-                        "it was"));
+            report += diagnosticLine(written + ": " + site::noteWords(note, written, {}));
             break;
         }
     }
@@ -155,10 +142,8 @@ void reportCompressed(const SiteTotals& totals, const PageModeOptions& options)
     reportLine(escapeForTerminal(totals.firstCompressed.string()) + ": " +
                site::compressedWords(others, Language::Readers));
     if (options.json) {
-        PageFinding finding;
-        finding.reason = pages::reason::Compressed;
-        std::cout << site::findingJsonLine(totals.firstCompressed, 1, 1, finding,
-                                           site::compressedWords(others, Language::English))
+        std::cout << site::fileJsonLine(totals.firstCompressed, pages::reason::Compressed,
+                                        site::compressedWords(others, Language::English))
                   << std::flush;
     }
 }

@@ -68,4 +68,12 @@ std::string findingJsonLine(const std::filesystem::path& path, std::size_t line,
            ",\"reason\":" + jsonString(finding.reason) + ",\"why\":" + jsonString(why) + "}\n";
 }
 
+std::string fileJsonLine(const std::filesystem::path& path, std::string_view reason,
+                         const std::string& why)
+{
+    pages::PageFinding finding;
+    finding.reason = reason;
+    return findingJsonLine(path, 1, 1, finding, why);
+}
+
 } // namespace quillmoor::site

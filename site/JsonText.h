@@ -24,4 +24,8 @@ std::string jsonString(std::string_view text);
 std::string findingJsonLine(const std::filesystem::path& path, std::size_t line, std::size_t column,
                             const pages::PageFinding& finding, const std::string& why);
 
+// The same for a finding about a file as a whole: no place in it and no address.
+std::string fileJsonLine(const std::filesystem::path& path, std::string_view reason,
+                         const std::string& why);
+
 } // namespace quillmoor::site

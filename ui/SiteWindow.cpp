@@ -8,7 +8,7 @@
 #include "FindingWords.h"
 #include "JsonText.h"
 #include "Messages.h"
-#include "SummaryWords.h"
+#include "RunWords.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -42,11 +42,6 @@ QSettings settings()
 QStringList entries(const QString& text)
 {
     return text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-}
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 // The tool's words for what it reports, from its own catalogues, so that the window says what
@@ -201,7 +196,6 @@ void SiteWindow::startWalk(bool scramble)
     m_scramble = scramble;
     m_model->clear();
     m_totals = {};
-    m_haveTotals = false;
     m_pagesDone = 0;
     progressBar->setRange(0, 0);
     currentFileLabel->clear();
@@ -235,30 +229,29 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
     std::vector<SiteFinding> rows;
     for (const site::PassedOver& passed : passedOver) {
         SiteFinding& row = rows.emplace_back();
-        row.path = QString::fromStdString(passed.path.string());
+        const std::string path = passed.path.string();
+        row.path = QString::fromStdString(path);
         row.file = row.path;
         if (passed.reason == pages::reason::Missing) {
-            row.what = fromUtf8(toolWords("no such file or folder"));
+            row.what = QString::fromStdString(toolWords("no such file or folder"));
         } else if (passed.reason == pages::reason::NotHtml) {
-            row.what = fromUtf8(toolWords("not an HTML page; would be left as it is"));
+            row.what =
+                QString::fromStdString(site::notAPageWords(!m_scramble, site::Language::Readers));
         } else {
-            const std::string why =
-                site::fill("cannot read {1}: {2}", {passed.path.string(), passed.why});
-            row.what = fromUtf8(
-                site::fill(toolWords("cannot read {1}: {2}"), {passed.path.string(), passed.why}));
+            row.what = QString::fromStdString(
+                site::cannotReadWords(path, passed.why, site::Language::Readers));
             if (!m_scramble) {
-                pages::PageFinding finding;
-                finding.reason = passed.reason;
-                row.json = QByteArray::fromStdString(
-                    site::findingJsonLine(passed.path, 1, 1, finding, why));
+                row.json = QByteArray::fromStdString(site::fileJsonLine(
+                    passed.path, passed.reason,
+                    site::cannotReadWords(path, passed.why, site::Language::English)));
             }
         }
     }
     m_model->append(std::move(rows));
     const int pages = m_runner.pageCount();
     if (pages == 0) {
-        summaryLabel->setText(
-            fromUtf8(toolWords("no HTML page (*.html, *.htm) found under the paths given")));
+        summaryLabel->setText(QString::fromStdString(
+            toolWords("no HTML page (*.html, *.htm) found under the paths given")));
         progressBar->setRange(0, 1);
         setRunning(false);
         emit runFinished();
@@ -294,51 +287,30 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
         row.file = shown;
         row.line = static_cast<int>(place.line);
         row.column = static_cast<int>(place.column);
-        row.address = fromUtf8(place.finding.address);
-        row.what = place.finding.scrambled && !audit ? tr("scrambled")
-                                                     : fromUtf8(readers.why(place.finding));
+        row.address = QString::fromStdString(place.finding.address);
+        row.what = place.finding.scrambled && !audit
+                       ? tr("scrambled")
+                       : QString::fromStdString(readers.why(place.finding));
         row.left = !place.finding.scrambled;
         row.reason = QString::fromUtf8(place.finding.reason.data(),
                                        static_cast<qsizetype>(place.finding.reason.size()));
         row.json = QByteArray::fromStdString(site::findingJsonLine(
             outcome->path, place.line, place.column, place.finding, english.why(place.finding)));
     }
+    const std::string filePath = outcome->path.string();
     for (const site::FileNote& note : outcome->notes) {
         SiteFinding& row = rows.emplace_back();
         row.path = path;
         row.file = shown;
-        switch (note.kind) {
-        case site::FileNote::Kind::Unreadable:
-            row.what = fromUtf8(
-                site::fill(toolWords("cannot read {1}: {2}"), {outcome->path.string(), note.why}));
-            if (audit) {
-                pages::PageFinding finding;
-                finding.reason = note.reason;
-                row.json = QByteArray::fromStdString(site::findingJsonLine(
-                    outcome->path, 1, 1, finding,
-                    site::fill("cannot read {1}: {2}", {outcome->path.string(), note.why})));
-            }
-            break;
-        case site::FileNote::Kind::CannotRewrite:
-            row.what = fromUtf8(site::fill(toolWords("cannot rewrite {1}: {2}"),
-                                           {outcome->path.string(), note.why}));
-            break;
-        case site::FileNote::Kind::CannotWrite:
-        case site::FileNote::Kind::CannotWriteOutput:
-            row.what = fromUtf8(site::fill(toolWords("cannot write {1}, left as it was: {2}"),
-                                           {outcome->path.string(), note.why}));
-            break;
-        case site::FileNote::Kind::WrittenApart:
-            row.what = fromUtf8(site::trCount(
-                note.links,
-                "written as a file of its own; its {1} other hard link keeps the page as it was",
-                "written as a file of its own; its {1} other hard links keep the page as it was"));
-            break;
+        row.what = QString::fromStdString(site::noteWords(note, filePath, note.why));
+        if (note.kind == site::FileNote::Kind::Unreadable && audit) {
+            row.json = QByteArray::fromStdString(site::fileJsonLine(
+                outcome->path, note.reason,
+                site::cannotReadWords(filePath, note.why, site::Language::English)));
         }
     }
     m_model->append(std::move(rows));
     m_totals += outcome->totals;
-    m_haveTotals = true;
     if (outcome->page) {
         progressBar->setValue(++m_pagesDone);
     }
@@ -348,7 +320,7 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
 
 void SiteWindow::showSummary()
 {
-    summaryLabel->setText(fromUtf8(
+    summaryLabel->setText(QString::fromStdString(
         site::summaryLine(m_totals, !m_scramble, !entries(keptDomainsEdit->text()).isEmpty())));
 }
 
@@ -359,12 +331,10 @@ void SiteWindow::finished(bool stopped, const QString& failure)
         SiteFinding row;
         row.path = QString::fromStdString(m_totals.firstCompressed.string());
         row.file = QDir(folderEdit->text()).relativeFilePath(row.path);
-        row.what = fromUtf8(site::compressedWords(others, site::Language::Readers));
-        pages::PageFinding finding;
-        finding.reason = pages::reason::Compressed;
+        row.what = QString::fromStdString(site::compressedWords(others, site::Language::Readers));
         row.json = QByteArray::fromStdString(
-            site::findingJsonLine(m_totals.firstCompressed, 1, 1, finding,
-                                  site::compressedWords(others, site::Language::English)));
+            site::fileJsonLine(m_totals.firstCompressed, pages::reason::Compressed,
+                               site::compressedWords(others, site::Language::English)));
         m_model->append({row});
     }
     showSummary();

@@ -71,7 +71,6 @@ private:
     bool m_scramble = false;
     int m_pagesDone = 0;
     site::SiteTotals m_totals;
-    bool m_haveTotals = false;
 };
 
 } // namespace quillmoor

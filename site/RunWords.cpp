@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Fenwright
 
-#include "SummaryWords.h"
+#include "RunWords.h"
 
 namespace quillmoor::site {
 namespace {
@@ -72,6 +72,38 @@ std::string compressedWords(std::size_t others, Language language)
                          "compressed, not read, and neither are {1} other compressed files; "
                          "harvesters that unpack them may find addresses in them",
                          language);
+}
+
+std::string cannotReadWords(std::string_view shownPath, std::string_view why, Language language)
+{
+    return fill(tr("cannot read {1}: {2}", language), {shownPath, why});
+}
+
+std::string notAPageWords(bool audit, Language language)
+{
+    return tr(audit ? N_("not an HTML page; would be left as it is")
+                    : N_("not an HTML page; left as it was"),
+              language);
+}
+
+std::string noteWords(const FileNote& note, std::string_view shownPath, std::string_view shownWhy)
+{
+    switch (note.kind) {
+    case FileNote::Kind::Unreadable:
+        return cannotReadWords(shownPath, shownWhy, Language::Readers);
+    case FileNote::Kind::CannotRewrite:
+        return fill(tr("cannot rewrite {1}: {2}"), {shownPath, shownWhy});
+    case FileNote::Kind::CannotWrite:
+        return fill(tr("cannot write {1}, left as it was: {2}"), {shownPath, shownWhy});
+    case FileNote::Kind::CannotWriteOutput:
+        return fill(tr("cannot write standard output: {1}"), {shownWhy});
+    case FileNote::Kind::WrittenApart:
+        break;
+    }
+    return trCount(
+        note.links,
+        "written as a file of its own; its {1} other hard link keeps the page as it was",
+        "written as a file of its own; its {1} other hard links keep the page as it was");
 }
 
 } // namespace quillmoor::site
