@@ -71,10 +71,10 @@ void reportPassedOver(const PassedOver& passed, const PageModeOptions& options)
         report = diagnosticLine(shownPath + ": " + tr("no such file or folder"));
     } else if (passed.reason == pages::reason::NotHtml) {
         report = diagnosticLine(shownPath + ": " +
-                                site::notAPageWords(options.check, Language::Readers));
+                                site::notAPageWords(options.run.check, Language::Readers));
         if (options.json) {
             json = site::fileJsonLine(passed.path, passed.reason,
-                                      site::notAPageWords(options.check, Language::English));
+                                      site::notAPageWords(options.run.check, Language::English));
         }
     } else {
         reportUnreadable(passed.path, passed.why, passed.reason, options, report, json);
@@ -88,7 +88,7 @@ void reportPassedOver(const PassedOver& passed, const PageModeOptions& options)
 void reportOutcome(const FileOutcome& outcome, const PageModeOptions& options)
 {
     const std::string shownPath = shownName(outcome.path);
-    const site::FindingWords words(options.check,
+    const site::FindingWords words(options.run.check,
                                    options.json ? Language::English : Language::Readers);
     std::string report;
     std::string json;
@@ -109,7 +109,7 @@ void reportOutcome(const FileOutcome& outcome, const PageModeOptions& options)
     }
     // A page written elsewhere is named where it was written.
     const std::string written =
-        escapeForTerminal(options.outputPath.value_or(outcome.path.string()));
+        escapeForTerminal(options.run.outputPath.value_or(outcome.path.string()));
     for (const FileNote& note : outcome.notes) {
         switch (note.kind) {
         case FileNote::Kind::Unreadable:
@@ -148,18 +148,6 @@ void reportCompressed(const SiteTotals& totals, const PageModeOptions& options)
     }
 }
 
-site::SiteOptions siteOptions(const PageModeOptions& options)
-{
-    site::SiteOptions run;
-    run.jobs = options.jobs;
-    run.check = options.check;
-    run.reveal = options.reveal;
-    run.inPlace = options.inPlace;
-    run.outputPath = options.outputPath;
-    run.rewrite = options.rewrite;
-    return run;
-}
-
 } // namespace
 
 int runPageMode(const PageModeOptions& options)
@@ -182,13 +170,13 @@ int runPageMode(const PageModeOptions& options)
     }
     const bool onePage = options.paths.size() == 1 && files.size() == 1 &&
                          files.front().path == options.paths.front();
-    if (!options.inPlace && !options.check && !onePage) {
+    if (!options.run.inPlace && !options.run.check && !onePage) {
         reportLine(tr("without --in-place, --pages takes one file; give --in-place to rewrite a "
                       "folder or several files"));
         return ExitUsageError;
     }
     try {
-        site::SiteRun(siteOptions(options)).run(files, [&](FileOutcome&& outcome) {
+        site::SiteRun(options.run).run(files, [&](FileOutcome&& outcome) {
             reportOutcome(outcome, options);
             totals += outcome.totals;
         });
@@ -201,14 +189,15 @@ int runPageMode(const PageModeOptions& options)
     reportCompressed(totals, options);
     // A filter (behind a web server, say) runs once for each page served: it says nothing where
     // there is nothing to say, so that a log holds only what needs a reader.
-    const bool filter = options.paths == std::vector<std::string>{"-"} && !options.check;
+    const bool filter = options.paths == std::vector<std::string>{"-"} && !options.run.check;
     const bool nothingToSay =
         totals.left == 0 && totals.verbatim == 0 && !totals.failed && totals.unwritten == 0;
     if (!(filter && nothingToSay)) {
-        reportLine(site::summaryLine(totals, options.check, !options.rewrite.keptDomains.empty()));
+        reportLine(
+            site::summaryLine(totals, options.run.check, !options.run.rewrite.keptDomains.empty()));
     }
     const bool failed = totals.failed || totals.unwritten > 0;
-    const bool exposed = (options.check ? totals.exposed > 0 : totals.left > 0) ||
+    const bool exposed = (options.run.check ? totals.exposed > 0 : totals.left > 0) ||
                          totals.inOtherFiles > 0 ||
                          (options.strict && (totals.verbatim > 0 || totals.compressed > 0));
     return failed || exposed ? ExitSomethingLeftOrFailed : ExitNothingLeft;

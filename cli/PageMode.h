@@ -3,11 +3,8 @@
 
 #pragma once
 
-#include "PageRewriter.h"
+#include "SiteRun.h"
 
-#include "SnippetComposer.h"
-
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,20 +17,12 @@ struct PageModeOptions
     std::vector<std::string> paths;
     // Shell patterns of files and folders that the walk of a folder leaves out.
     std::vector<std::string> excludes;
-    // How many pages are rewritten at once.
-    std::size_t jobs = 1;
-    // An audit: every address in plain text is named, nothing is written; as JSON Lines on
-    // standard output where json is set.
-    bool check = false;
+    // With run.check: the findings as JSON Lines on standard output.
     bool json = false;
     // The audit fails on what stays as written in URLs, commands and patterns too.
     bool strict = false;
-    Reveal reveal = Reveal::No;
-    // Each changed file is replaced where it is; an unchanged one is not touched.
-    bool inPlace = false;
-    // Without inPlace: where the one page goes, standard output when empty.
-    std::optional<std::string> outputPath;
-    pages::PageRewriter::Options rewrite;
+    // What the run does: an audit, a rewrite in place or of one page, on how many jobs.
+    site::SiteOptions run;
 };
 
 // Reports every finding as FILE:LINE:COLUMN and a summary on standard error. Returns the exit

@@ -323,26 +323,26 @@ int scramblePages(const CommandLine& commandLine)
     quillmoor::cli::PageModeOptions options;
     options.paths = commandLine.addresses;
     options.excludes = commandLine.excludes;
-    options.inPlace = commandLine.inPlace;
-    options.outputPath = commandLine.outputPath;
-    options.rewrite.form = form.options;
+    options.run.inPlace = commandLine.inPlace;
+    options.run.outputPath = commandLine.outputPath;
+    options.run.rewrite.form = form.options;
     if (commandLine.linkText) {
-        options.rewrite.textLinkHtml = form.options.linkTextHtml;
+        options.run.rewrite.textLinkHtml = form.options.linkTextHtml;
     }
-    options.rewrite.falseAddresses = form.falseAddresses;
+    options.run.rewrite.falseAddresses = form.falseAddresses;
     // An address on a page is published already: refusing it as a typo would protect nobody
     // and leave it readable. The standards' rules are the page mode's own, unless asked.
-    options.rewrite.rules = commandLine.rules ? form.rules : quillmoor::AddressRules::Rfc;
-    options.rewrite.keptDomains = commandLine.keptDomains;
-    options.rewrite.nameScrambled = commandLine.check;
-    options.check = commandLine.check;
+    options.run.rewrite.rules = commandLine.rules ? form.rules : quillmoor::AddressRules::Rfc;
+    options.run.rewrite.keptDomains = commandLine.keptDomains;
+    options.run.rewrite.nameScrambled = commandLine.check;
+    options.run.check = commandLine.check;
     options.json = commandLine.json;
     options.strict = commandLine.strict;
-    options.reveal = form.reveal;
+    options.run.reveal = form.reveal;
     // As many pages at once as there are processors to rewrite them.
-    options.jobs = commandLine.jobs
-                       ? *quillmoor::cli::jobCount(*commandLine.jobs)
-                       : static_cast<std::size_t>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
+    options.run.jobs =
+        commandLine.jobs ? *quillmoor::cli::jobCount(*commandLine.jobs)
+                         : static_cast<std::size_t>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
     return quillmoor::cli::runPageMode(options);
 }
 
