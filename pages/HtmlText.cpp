@@ -159,6 +159,13 @@ std::size_t DecodedText::sourceEnd(std::size_t index) const
     return index < sourceOffset.size() ? sourceOffset[index] : sourceOffset.back();
 }
 
+void DecodedText::append(char32_t character, std::size_t source)
+{
+    const std::size_t before = text.size();
+    appendUtf8(text, character);
+    sourceOffset.insert(sourceOffset.end(), text.size() - before, source);
+}
+
 DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding)
 {
     DecodedText decoded;
@@ -174,10 +181,7 @@ DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding)
         if (length == 0) {
             length = readCharacter(raw.substr(position), encoding, character);
         }
-        const std::size_t before = decoded.text.size();
-        appendUtf8(decoded.text, character);
-        decoded.sourceOffset.insert(decoded.sourceOffset.end(), decoded.text.size() - before,
-                                    position);
+        decoded.append(character, position);
         position += length;
     }
     decoded.sourceOffset.push_back(raw.size());

@@ -28,6 +28,8 @@ struct DecodedText
     std::vector<std::size_t> sourceOffset;
 
     std::size_t sourceBegin(std::size_t index) const { return sourceOffset[index]; }
+    // Adds a character, as UTF-8, that starts at source in the raw text.
+    void append(char32_t character, std::size_t source);
     // The raw end of the span of text that ends before index.
     std::size_t sourceEnd(std::size_t index) const;
 };

@@ -135,10 +135,7 @@ DecodedText jsonUnescaped(std::string_view text)
             decoded.text.push_back(text[position]);
             decoded.sourceOffset.push_back(position);
         } else {
-            const std::size_t before = decoded.text.size();
-            appendUtf8(decoded.text, character);
-            decoded.sourceOffset.insert(decoded.sourceOffset.end(), decoded.text.size() - before,
-                                        position);
+            decoded.append(character, position);
         }
         position += length;
     }
