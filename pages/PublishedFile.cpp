@@ -16,14 +16,6 @@
 namespace quillmoor::pages {
 namespace {
 
-PublishedKind kindOf(std::string_view bytes)
-{
-    if (startsAsCompressedData(bytes)) {
-        return PublishedKind::Compressed;
-    }
-    return whyNoPage(bytes) ? PublishedKind::NotText : PublishedKind::Text;
-}
-
 bool isUtf8(std::string_view bytes)
 {
     for (std::size_t position = 0; position < bytes.size();) {
@@ -266,11 +258,19 @@ std::vector<Stretch> stretchesAround(std::string_view bytes, const std::vector<s
 
 } // namespace
 
+PublishedKind publishedKindOf(std::string_view bytes)
+{
+    if (startsAsCompressedData(bytes)) {
+        return PublishedKind::Compressed;
+    }
+    return whyNoPage(bytes) ? PublishedKind::NotText : PublishedKind::Text;
+}
+
 PublishedFileReading readPublishedFile(std::string_view bytes,
                                        const std::vector<std::string>& keptDomains)
 {
     PublishedFileReading reading;
-    reading.kind = kindOf(bytes);
+    reading.kind = publishedKindOf(bytes);
     if (reading.kind != PublishedKind::Text) {
         return reading;
     }

@@ -38,6 +38,10 @@ struct PublishedFileReading
     std::size_t verbatim = 0;
 };
 
+// What a file is by its bytes. Its first bytes tell compressed data and most files that hold no
+// text (a signature, a NUL byte); text is told only by all of them.
+PublishedKind publishedKindOf(std::string_view bytes);
+
 // Reads the file as a harvester does, through what hides an address from a plain search: XML's
 // and HTML's character references, escaped markup (a feed's "&lt;p&gt;" holds a paragraph whose
 // own references are read in turn), and JSON's string escapes ("\u0040"). Every address found is

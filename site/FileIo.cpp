@@ -20,7 +20,7 @@ bool readAll(int descriptor, std::string& text)
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         const off_t position = ::lseek(descriptor, 0, SEEK_CUR);
         if (position >= 0 && status.st_size > position) {
-            text.reserve(static_cast<std::size_t>(status.st_size - position));
+            text.reserve(text.size() + static_cast<std::size_t>(status.st_size - position));
         }
     }
     while (true) {

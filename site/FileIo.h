@@ -8,7 +8,8 @@
 
 namespace quillmoor::site {
 
-// Reads the whole stream; where it is a file, into one piece of the file's size. False, with
+// Reads the rest of the stream after what text holds; where it is a file, into one piece of the
+// file's size. False, with
 // errno set, when a read failed.
 bool readAll(int descriptor, std::string& text);
 

@@ -48,6 +48,33 @@ bool readFile(const fs::path& path, std::string& text)
     return read;
 }
 
+// How much of a file beside the pages is read before its bytes show whether it holds text.
+constexpr std::size_t FirstBytes = 4096;
+
+// A file beside the pages, whole where its first bytes may be text: a site's images, fonts,
+// archives and videos show what they are there, and are not read on.
+bool readOtherFileBytes(const fs::path& path, std::string& bytes)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    bytes.resize(FirstBytes);
+    ssize_t count = 0;
+    do {
+        count = ::read(descriptor, bytes.data(), bytes.size());
+    } while (count < 0 && errno == EINTR);
+    bool read = count >= 0;
+    bytes.resize(read ? static_cast<std::size_t>(count) : 0);
+    if (read && pages::publishedKindOf(bytes) == pages::PublishedKind::Text) {
+        read = readAll(descriptor, bytes);
+    }
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return read;
+}
+
 // A position as editors count it: lines from 1, and characters (not bytes) from 1, in the file's
 // own encoding.
 class PositionCounter
@@ -230,7 +257,7 @@ FileOutcome SiteRun::readOtherFile(const fs::path& path) const
     outcome.path = path;
     outcome.page = false;
     std::string bytes;
-    if (!readFile(path, bytes)) {
+    if (!readOtherFileBytes(path, bytes)) {
         const int error = errno;
         outcome.notes.push_back(
             {FileNote::Kind::Unreadable, std::strerror(error), pages::reason::UnreadableFile, 0});
