@@ -328,6 +328,7 @@ int scramblePages(const CommandLine& commandLine)
     options.run.rewrite.form = form.options;
     if (commandLine.linkText) {
         options.run.rewrite.textLinkHtml = form.options.linkTextHtml;
+        options.run.rewrite.bracketedLinkHtml = form.options.linkTextHtml;
     }
     options.run.rewrite.falseAddresses = form.falseAddresses;
     // An address on a page is published already: refusing it as a typo would protect nobody

@@ -41,11 +41,17 @@ constexpr std::string_view UrlDelimiters = "<>()[]{},;:\"'`|\\/!?*=&";
 constexpr std::string_view LocalPartDelimiters = "<>()[],;:\"\\@/";
 
 // The ASCII characters of a domain as text writes it; "@" keeps the run, so that a run with two
-// is one address, refused.
+// is one address, refused. No host name holds "_", but harvesters read on through it
+// ("tony@tiremove_thisger.net"), so the run does too, and the rules then judge it.
 bool continuesDomain(char32_t c)
 {
     return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '@';
+           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '@' || c == '_';
+}
+
+bool isAsciiDigit(char32_t c)
+{
+    return c >= '0' && c <= '9';
 }
 
 // Where a word changes script: a letter of one script right after one of another.
@@ -63,18 +69,23 @@ bool changesScript(Script& current, char32_t c)
 }
 
 // Where the local part that ends at sign starts: after what ends a run, and within one script.
+// Han, kana and Hangul put no space between words, and digits after them begin a new one:
+// "联系12345@qq.com" is "联系" and "12345@qq.com".
 std::size_t localPartStart(std::string_view text, std::size_t floor, std::size_t sign,
                            std::string_view delimiters)
 {
     std::size_t begin = sign;
     Script script = Script::None;
+    char32_t after = 0;
     while (begin > floor) {
         char32_t c = 0;
         const std::size_t previous = characterBefore(text, begin, c);
-        if (endsRun(c, delimiters) || changesScript(script, c)) {
+        if (endsRun(c, delimiters) || changesScript(script, c) ||
+            (isAsciiDigit(after) && writesWithoutSpaces(c))) {
             break;
         }
         begin = previous;
+        after = c;
     }
     return begin;
 }
@@ -213,6 +224,9 @@ std::vector<AddressSpan> findAddresses(std::string_view text, Reading reading)
 
         std::size_t end = domainEnd(text, sign + signLength);
         end = beforeTrailingPunctuation(text, sign + signLength, end);
+        if (!endsWithTopLevelDomain(text.substr(sign + signLength, end - sign - signLength))) {
+            end = endOfLongestDomain(text, sign + signLength, end);
+        }
         searchFrom = std::max(end, sign + signLength);
         const std::size_t floor = lastRunEnd;
         lastRunEnd = searchFrom;
@@ -276,6 +290,28 @@ bool isTopLevelDomain(std::string_view label)
     return std::all_of(label.begin(), label.end(), [](char c) {
         return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
     });
+}
+
+std::size_t endOfLongestDomain(std::string_view text, std::size_t domainStart, std::size_t end)
+{
+    for (std::size_t dot = end; dot > domainStart;) {
+        --dot;
+        if (text[dot] == '@') {
+            break;
+        }
+        if (text[dot] != '.') {
+            continue;
+        }
+        std::size_t labelEnd = dot + 1;
+        while (labelEnd < end && (static_cast<unsigned char>(text[labelEnd]) >= 0x80 ||
+                                  std::isalpha(static_cast<unsigned char>(text[labelEnd])))) {
+            ++labelEnd;
+        }
+        if (labelEnd < end && isTopLevelDomain(text.substr(dot + 1, labelEnd - dot - 1))) {
+            return labelEnd;
+        }
+    }
+    return end;
 }
 
 std::string addressAt(std::string_view text, const AddressSpan& span)

@@ -53,6 +53,11 @@ bool mayHoldAnAddressInText(std::string_view text);
 // The address a span stands for, as a mail program would take it.
 std::string addressAt(std::string_view text, const AddressSpan& span);
 
+// Where the run of a domain between domainStart and end ends, if it ends in no top-level domain:
+// at the end of the longest part of it that does, as harvesters read it ("example.org" of
+// "example.org-listen", of "example.org_x", of "example.org2"); end where no part does.
+std::size_t endOfLongestDomain(std::string_view text, std::size_t domainStart, std::size_t end);
+
 // Whether a domain's last label can end an address: two letters or more, in any script, or an
 // "xn--" label, and no file name's extension ("png", "js").
 bool isTopLevelDomain(std::string_view label);

@@ -3,7 +3,14 @@
 
 #include "ElementKinds.h"
 
+#include "HtmlDocument.h"
 #include "PageRewriter.h"
+
+#include "HtmlEscape.h"
+#include "MailtoUrl.h"
+
+#include <algorithm>
+#include <array>
 
 namespace quillmoor::pages {
 
@@ -137,10 +144,144 @@ bool isPresentational(GumboTag tag)
     }
 }
 
-bool holdsCode(GumboTag tag)
+namespace {
+
+// A class that marks code, as generators and highlighters write it: a whole class name, or the
+// start of one ("highlight-python3", "language-rust").
+struct CodeClass
 {
-    return tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_CODE || tag == GUMBO_TAG_KBD ||
-           tag == GUMBO_TAG_SAMP || tag == GUMBO_TAG_LISTING;
+    std::string_view name;
+    bool prefix;
+};
+
+// Sphinx, Pygments, MkDocs and Jekyll ("highlight", "highlighter-rouge"), Hugo's Chroma, Python
+// Markdown's "codehilite", pandoc's "sourceCode", highlight.js and Prism ("hljs", "language-",
+// "lang-"), Google's "prettyprint", SyntaxHighlighter's "brush:", DocBook ("programlisting",
+// "screen", "synopsis"), Texinfo ("example", "verbatim", "lisp"), Asciidoctor ("listingblock"),
+// Org mode ("src"), Doxygen ("fragment"), rustdoc ("rust").
+constexpr std::array<CodeClass, 23> CodeClasses = {{
+    {"highlight", true},
+    {"chroma", false},
+    {"codehilite", false},
+    {"sourcecode", false},
+    {"hljs", false},
+    {"language-", true},
+    {"lang-", true},
+    {"prettyprint", false},
+    {"brush:", true},
+    {"programlisting", false},
+    {"screen", false},
+    {"synopsis", false},
+    {"funcsynopsis", false},
+    {"example", false},
+    {"example-preformatted", false},
+    {"verbatim", false},
+    {"lisp", false},
+    {"listingblock", false},
+    {"src", true},
+    {"fragment", false},
+    {"rust", false},
+    {"code", false},
+    {"console", false},
+}};
+
+bool isCodeClass(std::string_view name)
+{
+    const std::string lower = asciiLowercase(name);
+    return std::any_of(CodeClasses.begin(), CodeClasses.end(), [&](const CodeClass& code) {
+        return code.prefix ? std::string_view(lower).starts_with(code.name) : lower == code.name;
+    });
+}
+
+// Calls visit with each name of an element's class attribute until it answers true.
+template <typename Visit> bool anyClass(const GumboElement& element, Visit visit)
+{
+    const GumboAttribute* classes = gumbo_get_attribute(&element.attributes, "class");
+    if (classes == nullptr) {
+        return false;
+    }
+    std::string_view rest = classes->value;
+    while (!rest.empty()) {
+        const auto start = rest.find_first_not_of(" \t\n\f\r");
+        if (start == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(start);
+        const auto length = std::min(rest.find_first_of(" \t\n\f\r"), rest.size());
+        if (visit(rest.substr(0, length))) {
+            return true;
+        }
+        rest.remove_prefix(length);
+    }
+    return false;
+}
+
+// Whether a link's own text shows an address.
+bool showsAnAddress(const GumboNode* link)
+{
+    for (const GumboNode* child : childrenOf(link)) {
+        if (child->type == GUMBO_NODE_TEXT &&
+            std::string_view(child->v.text.text).find('@') != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A code element that stands for an address: its class says so, or all it holds is a mailto:
+// link that shows its address, with the angle brackets that text puts around one.
+bool isAddressMarkup(const GumboNode* node)
+{
+    const GumboElement& element = node->v.element;
+    if (anyClass(element, [](std::string_view name) { return asciiLowercase(name) == "email"; })) {
+        return true;
+    }
+    std::size_t links = 0;
+    for (const GumboNode* child : childrenOf(node)) {
+        if (child->type == GUMBO_NODE_ELEMENT) {
+            if (child->v.element.tag != GUMBO_TAG_A || mailtoHref(child->v.element) == nullptr ||
+                !showsAnAddress(child) || ++links > 1) {
+                return false;
+            }
+        } else if (child->type == GUMBO_NODE_TEXT) {
+            const std::string_view text = trimmedHtmlSpace(child->v.text.text);
+            if (text != "<" && text != ">" && text != "<>" && !text.empty()) {
+                return false;
+            }
+        } else if (child->type != GUMBO_NODE_WHITESPACE && child->type != GUMBO_NODE_COMMENT) {
+            return false;
+        }
+    }
+    return links == 1;
+}
+
+} // namespace
+
+bool holdsCode(const GumboNode* node)
+{
+    const GumboElement& element = node->v.element;
+    switch (element.tag) {
+    case GUMBO_TAG_CODE:
+    case GUMBO_TAG_KBD:
+    case GUMBO_TAG_SAMP:
+        return !isAddressMarkup(node);
+    case GUMBO_TAG_LISTING:
+        return true;
+    default:
+        return anyClass(element, isCodeClass);
+    }
+}
+
+const GumboAttribute* mailtoHref(const GumboElement& element)
+{
+    if (element.tag != GUMBO_TAG_A && element.tag != GUMBO_TAG_LINK) {
+        return nullptr;
+    }
+    const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
+    return href != nullptr &&
+                   asciiLowercase(trimmedHtmlSpace(href->value)).starts_with(MailtoScheme)
+               ? href
+               : nullptr;
 }
 
 } // namespace quillmoor::pages

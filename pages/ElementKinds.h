@@ -25,8 +25,17 @@ bool continuesRun(GumboTag tag);
 bool isPresentational(GumboTag tag);
 
 // Examples, which a page's scripts may rebuild (highlighters, code editors): a link there would
-// change the example or vanish with the rebuild.
-bool holdsCode(GumboTag tag);
+// change the example or vanish with the rebuild. Code is told by what the markup says, not by
+// the element's name alone: <code>, <kbd>, <samp> and <listing>, and any element with a class
+// that generators and highlighters give code ("highlight", "programlisting", "language-c"...).
+// A <pre> without such a class is preformatted text: a mail archive's message, a poem, an
+// address. Address markup is no code: DocBook's <code class="email">, or any code element whose
+// only content is a mailto: link, stands for the address it links to.
+bool holdsCode(const GumboNode* element);
+
+// The href of a link that opens a mail (<a href="mailto:...">, or <link href="mailto:..."> in a
+// page's head), if the element is one.
+const GumboAttribute* mailtoHref(const GumboElement& element);
 
 // A comment's text as it stands between its delimiters: "<!--" and "-->" (or "--!>"), or those
 // of a bogus comment ("<!", "</" or "<" before a "?", and ">"). The delimiters are no part of

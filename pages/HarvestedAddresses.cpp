@@ -19,9 +19,10 @@ bool inLocalPart(char c, bool percentSign)
            (c == '%' && !percentSign);
 }
 
+// Some harvesters read "_" as a word's character, in a domain too.
 bool inDomain(char c)
 {
-    return isAlphanumeric(c) || c == '.' || c == '-';
+    return isAlphanumeric(c) || c == '.' || c == '-' || c == '_';
 }
 
 } // namespace
@@ -52,7 +53,12 @@ std::vector<HarvestedAddress> harvestedAddresses(std::string_view bytes)
         while (end > domainStart && (bytes[end - 1] == '.' || bytes[end - 1] == '-')) {
             --end;
         }
-        const std::string_view domain = bytes.substr(domainStart, end - domainStart);
+        std::string_view domain = bytes.substr(domainStart, end - domainStart);
+        if (const auto dot = domain.rfind('.');
+            dot == std::string_view::npos || !isTopLevelDomain(domain.substr(dot + 1))) {
+            end = endOfLongestDomain(bytes, domainStart, end);
+            domain = bytes.substr(domainStart, end - domainStart);
+        }
         const auto lastDot = domain.rfind('.');
         if (begin == sign || lastDot == std::string_view::npos || lastDot == 0 ||
             !isTopLevelDomain(domain.substr(lastDot + 1))) {

@@ -252,7 +252,7 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
             finding.scrambled = true;
         }
         leaveWhole(rewrite.findings, page);
-        rewrite.left = walk.left + walk.scrambled + walk.carried.size();
+        rewrite.left = walk.left + walk.scrambled + walk.replaced + walk.carried.size();
         nameWhatWasNotRead(rewrite, wholePage, std::move(walk.accounted));
         return std::move(rewrite);
     };
@@ -264,20 +264,40 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         }
         return pageLeftWhole(aboutThePage(0, reason::UnsupportedEncoding));
     }
-    if (walk.scrambled == 0) {
+    if (walk.scrambled == 0 && walk.replaced == 0) {
         rewrite.left = walk.left;
         nameWhatWasNotRead(rewrite, wholePage, std::move(walk.accounted));
         return finished(std::move(rewrite));
     }
-    std::optional<ScriptBlock> ownBlock;
-    if (!walk.unScrambleScripts.empty() && !m_options.form.dataAttributes) {
-        ownBlock = ScriptBlock::readBack(parsed, walk.unScrambleScripts, m_composer);
-        if (!ownBlock) {
-            return pageLeftWhole(aboutThePage(inPage(walk.unScrambleScripts.front().first),
-                                              reason::UnScrambleDefined));
+    if (walk.scrambled > 0) {
+        std::optional<ScriptBlock> ownBlock;
+        if (!walk.unScrambleScripts.empty() && !m_options.form.dataAttributes) {
+            ownBlock = ScriptBlock::readBack(parsed, walk.unScrambleScripts, m_composer);
+            if (!ownBlock) {
+                return pageLeftWhole(aboutThePage(inPage(walk.unScrambleScripts.front().first),
+                                                  reason::UnScrambleDefined));
+            }
         }
+        walk.edits.push_back(scriptBlockEdit(walk, ownBlock, scriptBlockOffset(root, parsed)));
     }
+    for (PageEdit& edit : walk.edits) {
+        const std::size_t begin = inPage(edit.offset);
+        edit.length = inPage(edit.offset + edit.length) - begin;
+        edit.offset = begin;
+    }
+    rewrite.text = applied(page, std::move(walk.edits), rewrite.copied);
+    rewrite.changed = true;
+    rewrite.scrambled = walk.scrambled + walk.replaced;
+    rewrite.left = walk.left;
+    nameWhatWasNotRead(rewrite, rewrite.copied, std::move(walk.accounted));
+    return finished(std::move(rewrite));
+}
 
+// The script block with the page's links numbered: in place of the page's own block, or at
+// offset.
+PageEdit PageRewriter::scriptBlockEdit(PageWalk& walk, const std::optional<ScriptBlock>& ownBlock,
+                                       std::size_t offset) const
+{
     walk.numberLinks(ownBlock ? std::span<const ScriptHalves>(ownBlock->entries)
                               : std::span<const ScriptHalves>());
     StringSink block;
@@ -290,21 +310,9 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         m_composer.writeFalseAddresses(block);
     }
     if (ownBlock) {
-        walk.edits.push_back({ownBlock->offset, ownBlock->length, block.take()});
-    } else {
-        walk.edits.push_back({scriptBlockOffset(root, parsed), 0, block.take()});
+        return {ownBlock->offset, ownBlock->length, block.take()};
     }
-    for (PageEdit& edit : walk.edits) {
-        const std::size_t begin = inPage(edit.offset);
-        edit.length = inPage(edit.offset + edit.length) - begin;
-        edit.offset = begin;
-    }
-    rewrite.text = applied(page, std::move(walk.edits), rewrite.copied);
-    rewrite.changed = true;
-    rewrite.scrambled = walk.scrambled;
-    rewrite.left = walk.left;
-    nameWhatWasNotRead(rewrite, rewrite.copied, std::move(walk.accounted));
-    return finished(std::move(rewrite));
+    return {offset, 0, block.take()};
 }
 
 // What the rewrite names: what it leaves, and in an audit what it scrambles too.

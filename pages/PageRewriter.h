@@ -18,6 +18,10 @@ struct GumboInternalNode;
 
 namespace quillmoor::pages {
 
+class PageWalk;
+struct ScriptBlock;
+struct PageEdit;
+
 // The stable names of the reasons for a finding, for programs that read them: the words of a
 // finding may change, these do not.
 namespace reason {
@@ -43,6 +47,10 @@ inline constexpr std::string_view InUrl = "in-url";
 inline constexpr std::string_view Remote = "remote";
 inline constexpr std::string_view Pattern = "pattern";
 inline constexpr std::string_view RunsOn = "runs-on";
+inline constexpr std::string_view MessageId = "message-id";
+// A mailto: link in the page's head (<link rev="made">), which nobody clicks: its href gives way
+// to the fallback page.
+inline constexpr std::string_view HeadLink = "head-link";
 inline constexpr std::string_view UnparsedMarkup = "unparsed-markup";
 inline constexpr std::string_view TooDeep = "too-deep";
 // In a file a site publishes that is no page: a feed, a search index, a copied source.
@@ -136,6 +144,9 @@ public:
         // the text of a mailto: link that showed its address: it takes the address's place in a
         // sentence ("Write to this email address or call us."). Escaped for HTML already.
         std::string_view textLinkHtml = "this email address";
+        // What such a link reads where the address stood in angle brackets after a name
+        // ("Jane Doe <jane@example.org>" reads "Jane Doe <email>"). Escaped for HTML already.
+        std::string_view bracketedLinkHtml = "email";
         bool falseAddresses = false;
         AddressRules rules = AddressRules::Window;
         // Addresses at these domains, or below them, stay as they are, unreported.
@@ -158,6 +169,8 @@ private:
     PageRewrite rewriteParsed(std::string_view page, const GumboInternalNode* root,
                               std::string_view parsed, PageEncoding encoding,
                               const std::vector<std::size_t>* originalOffset) const;
+    PageEdit scriptBlockEdit(PageWalk& walk, const std::optional<ScriptBlock>& ownBlock,
+                             std::size_t offset) const;
     PageRewrite finished(PageRewrite rewrite) const;
 
     Options m_options;

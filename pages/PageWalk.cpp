@@ -7,6 +7,7 @@
 #include "ElementKinds.h"
 #include "HtmlDocument.h"
 #include "MailtoUrl.h"
+#include "MessageId.h"
 #include "TextCharacters.h"
 
 #include "AddressCheck.h"
@@ -32,19 +33,6 @@ bool isFalseAddressesComment(const GumboNode* node)
 {
     return node->type == GUMBO_NODE_COMMENT &&
            std::string_view(node->v.text.text).starts_with(FalseAddressesHeading);
-}
-
-// The href of a link that opens a mail, if the element is one.
-const GumboAttribute* mailtoHrefOf(const GumboElement& element)
-{
-    if (element.tag != GUMBO_TAG_A) {
-        return nullptr;
-    }
-    const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
-    return href != nullptr &&
-                   asciiLowercase(trimmedHtmlSpace(href->value)).starts_with(MailtoScheme)
-               ? href
-               : nullptr;
 }
 
 } // namespace
@@ -81,12 +69,21 @@ void PageWalk::visit(const GumboNode* node, const WalkContext& context)
             hasFalseAddresses = true;
             accountRaw(rawOf(node->v.text.original_text));
         } else {
-            const std::string_view text = commentText(rawOf(node->v.text.original_text));
-            leaveAllIn(node->v.text.text, text, offsetOf(text.data()), because(reason::InComment),
-                       Reading::Text);
+            comment(commentText(rawOf(node->v.text.original_text)));
         }
         break;
     }
+}
+
+// A harvester reads a comment's references as it reads the text's: "list&#45;admin@example.org",
+// as a list archive writes it in its comments, is "list-admin@example.org" to it.
+void PageWalk::comment(std::string_view text)
+{
+    if (text.find_first_of("@%&") == std::string_view::npos) {
+        return;
+    }
+    leaveAllIn(decodeHtmlText(text, m_encoding).text, text, offsetOf(text.data()),
+               because(reason::InComment), Reading::Text);
 }
 
 void PageWalk::element(const GumboNode* node, const WalkContext& context)
@@ -97,7 +94,7 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
     const bool copied = (node->parse_flags & (GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT |
                                               GUMBO_INSERTION_ADOPTION_AGENCY_CLONED)) != 0;
     // Code is an example: even its mailto: links stay as they are.
-    const GumboAttribute* mailto = context.inCode || copied ? nullptr : mailtoHrefOf(element);
+    const GumboAttribute* mailto = context.inCode || copied ? nullptr : mailtoHref(element);
     if (!copied) {
         attributes(element, mailto, context);
     }
@@ -109,6 +106,9 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
     }
 
     WalkContext children = context;
+    if (element.tag == GUMBO_TAG_LINK && mailto != nullptr) {
+        headLink(*mailto);
+    }
     if (element.tag == GUMBO_TAG_A) {
         children.link = node;
         children.linkAddresses.clear();
@@ -117,7 +117,7 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
             mailtoLink(element, *mailto, children);
         }
     }
-    children.inCode = children.inCode || holdsCode(element.tag);
+    children.inCode = children.inCode || holdsCode(node);
     const bool inRun = continuesRun(element.tag);
     if (inRun) {
         noteRunElement(node);
@@ -238,11 +238,8 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
         return;
     }
 
-    std::string quotedFallback = "\"";
-    quotedFallback += m_options.form.fallbackHtml;
-    quotedFallback += '"';
-    edits.push_back({hrefOffset, href.original_value.length, std::move(quotedFallback)});
-    linkTo(hrefOffset + href.original_value.length, 0, *accepted, url.headerFields, false);
+    edits.push_back({hrefOffset, href.original_value.length, quotedFallback()});
+    linkTo(hrefOffset + href.original_value.length, 0, *accepted, url.headerFields, std::nullopt);
     ++scrambled;
     scrambledAt(hrefOffset, address, reason::MailtoLink);
     // The whole address goes, header fields and all.
@@ -252,6 +249,41 @@ void PageWalk::mailtoLink(const GumboElement& element, const GumboAttribute& hre
     ledger.scrambledAll();
     close(ledger, hrefOffset);
     children.linkAddresses = {address};
+}
+
+// A mailto: link in the head (<link rev="made" href="mailto:...">) opens nothing a visitor
+// clicks: its href points to the fallback page instead, as a scrambled link's does, unless every
+// address in it is at a domain the site keeps.
+void PageWalk::headLink(const GumboAttribute& href)
+{
+    const std::size_t hrefOffset = offsetOf(href.original_value.data);
+    accountRaw(rawOf(href.original_value));
+    MailtoUrl url = readMailtoUrl(href.value);
+    std::vector<std::string> exposed = std::move(url.recipients);
+    exposed.insert(exposed.end(), url.fieldAddresses.begin(), url.fieldAddresses.end());
+    const auto atKeptDomain = [&](const std::string& address) {
+        return isAtDomain(address, m_options.keptDomains);
+    };
+    if (exposed.empty()) {
+        return;
+    }
+    if (std::all_of(exposed.begin(), exposed.end(), atKeptDomain)) {
+        this->kept += exposed.size();
+        return;
+    }
+    edits.push_back({hrefOffset, href.original_value.length, quotedFallback()});
+    for (const std::string& address : exposed) {
+        scrambledAt(hrefOffset, address, reason::HeadLink);
+    }
+    replaced += exposed.size();
+}
+
+std::string PageWalk::quotedFallback() const
+{
+    std::string quoted = "\"";
+    quoted += m_options.form.fallbackHtml;
+    quoted += '"';
+    return quoted;
 }
 
 void PageWalk::noteRunElement(const GumboNode* node)
@@ -344,6 +376,11 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     if (keep(ledger, address)) {
         return;
     }
+    const bool mailbox = span.place == AddressPlace::Mailbox || span.place == AddressPlace::RunsOn;
+    if (mailbox && isLabelledMessageId(run.text, span.offset)) {
+        leaveAsWritten(ledger, begin, address, reason::MessageId);
+        return;
+    }
     if (span.place == AddressPlace::RunsOn) {
         leave(ledger, begin, address,
               because(reason::RunsOn, characterTextAt(run.text, span.offset + span.length)));
@@ -363,9 +400,14 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     }
     if (showsItsLink) {
         // The text of a mailto: link that shows its address is the place its link stands in,
-        // counted and named once, with the link; it reads as an address in a sentence does.
+        // counted and named once, with the link; it reads as an address in a sentence does. A
+        // text that is the link's own URL goes whole, query and all.
         if (!context.linkLeft) {
-            edits.push_back({begin, end - begin, std::string(m_options.textLinkHtml)});
+            std::size_t from = span.offset;
+            std::size_t to = span.offset + span.length;
+            widenToMailtoUrl(run, from, to);
+            edits.push_back({run.pageOffset[from], run.pageEnd(to) - run.pageOffset[from],
+                             std::string(linkTextAt(run.text, from, to))});
         }
         ledger.scrambled(address);
         return;
@@ -380,10 +422,40 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         leave(ledger, begin, address, left);
         return;
     }
-    linkTo(begin, end - begin, *accepted, {}, true);
+    linkTo(begin, end - begin, *accepted, {},
+           linkTextAt(run.text, span.offset, span.offset + span.length));
     ledger.scrambled(address);
     scrambledAt(begin, address, reason::InText);
     ++scrambled;
+}
+
+// "mailto:" before the address and the query after it, where they stand in the same text.
+void PageWalk::widenToMailtoUrl(const RunText& run, std::size_t& from, std::size_t& to)
+{
+    constexpr std::size_t SchemeLength = MailtoScheme.size();
+    const std::size_t piece = run.piece[from];
+    if (from < SchemeLength || run.piece[from - SchemeLength] != piece ||
+        asciiLowercase(std::string_view(run.text).substr(from - SchemeLength, SchemeLength)) !=
+            MailtoScheme) {
+        return;
+    }
+    from -= SchemeLength;
+    if (to < run.text.size() && run.text[to] == '?') {
+        while (to < run.text.size() && run.piece[to] == piece &&
+               static_cast<unsigned char>(run.text[to]) > 0x20 && run.text[to] != '<' &&
+               run.text[to] != '>') {
+            ++to;
+        }
+    }
+}
+
+// What a link that takes the place of text between from and to reads. An address in angle
+// brackets follows a name ("Jane Doe <jane@example.org>", as mail headers and bylines write
+// it): "Jane Doe <email>" reads as such a line does, where "<this email address>" would not.
+std::string_view PageWalk::linkTextAt(std::string_view text, std::size_t from, std::size_t to) const
+{
+    const bool bracketed = from > 0 && text[from - 1] == '<' && to < text.size() && text[to] == '>';
+    return bracketed ? m_options.bracketedLinkHtml : m_options.textLinkHtml;
 }
 
 // A link can take the place of an address split by markup where all its pieces stand in the same
@@ -463,7 +535,11 @@ void PageWalk::leaveAllIn(std::string_view browserText, std::string_view raw, st
         if (keep(ledger, address)) {
             continue;
         }
-        if (span.place == AddressPlace::Mailbox || span.place == AddressPlace::RunsOn) {
+        const bool mailbox =
+            span.place == AddressPlace::Mailbox || span.place == AddressPlace::RunsOn;
+        if (mailbox && reading == Reading::Text && isLabelledMessageId(decoded.text, span.offset)) {
+            leaveAsWritten(ledger, begin, address, reason::MessageId);
+        } else if (mailbox) {
             leave(ledger, begin, address, where);
         } else {
             leaveAsWritten(ledger, begin, address, reasonOf(span.place));
@@ -554,14 +630,14 @@ void PageWalk::close(const AddressLedger& ledger, std::size_t offset)
 // The bytes from offset on that a link to the address replaces (a whole link where the address
 // stood, or the handler a mailto: link gains), written once the links are numbered.
 void PageWalk::linkTo(std::size_t offset, std::size_t length, const std::string& latin1,
-                      std::string_view headerFields, bool wholeLink)
+                      std::string_view headerFields, std::optional<std::string_view> text)
 {
     auto key = std::make_pair(latin1, std::string(headerFields));
     auto [at, added] = m_candidateIndex.try_emplace(key, m_candidates.size());
     if (added) {
         m_candidates.push_back(std::move(key));
     }
-    m_links.push_back({offset, at->second, edits.size(), wholeLink});
+    m_links.push_back({offset, at->second, edits.size(), text});
     edits.push_back({offset, length, {}});
 }
 
@@ -592,18 +668,18 @@ void PageWalk::numberLinks(std::span<const ScriptHalves> existing)
                 index = entries.size() - 1;
             }
         }
-        edits[link.edit].replacement = link.wholeLink ? linkFor(index) : clickHandlerFor(index);
+        edits[link.edit].replacement =
+            link.text ? linkFor(index, *link.text) : clickHandlerFor(index);
     }
 }
 
-std::string PageWalk::linkFor(std::size_t index) const
+std::string PageWalk::linkFor(std::size_t index, std::string_view text) const
 {
     StringSink link;
     if (m_options.form.dataAttributes) {
-        m_composer.writeDataLink(entries[index], m_options.form.fallbackHtml,
-                                 m_options.textLinkHtml, link);
+        m_composer.writeDataLink(entries[index], m_options.form.fallbackHtml, text, link);
     } else {
-        m_composer.writeLink(index, m_options.form.fallbackHtml, m_options.textLinkHtml, link);
+        m_composer.writeLink(index, m_options.form.fallbackHtml, text, link);
     }
     return link.take();
 }

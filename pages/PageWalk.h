@@ -76,6 +76,9 @@ public:
     std::deque<std::string> entryText;
     std::vector<ScriptEntry> entries;
     std::size_t scrambled = 0;
+    // Addresses in links of the head whose href gave way to the fallback page: gone from the
+    // page, with no link to number.
+    std::size_t replaced = 0;
     // Addresses in plain text in the page as read that stay so, and how many addresses stay
     // because the site asked to keep their domain.
     std::size_t left = 0;
@@ -133,7 +136,9 @@ private:
         std::size_t offset;
         std::size_t candidate;
         std::size_t edit;
-        bool wholeLink;
+        // What a whole link made where the address stood reads; nothing for the handler that a
+        // page's own link gains.
+        std::optional<std::string_view> text;
     };
     // Why an address stays as it is, as a finding says it: the reason's stable name and what its
     // words name, to which name() adds the place and the address.
@@ -151,11 +156,16 @@ private:
     void attributes(const GumboElement& element, const GumboAttribute* mailto,
                     const WalkContext& context);
     void rawText(const GumboNode* node, const Left& place, const WalkContext& context);
+    void comment(std::string_view text);
     void mailtoLink(const GumboElement& element, const GumboAttribute& href, WalkContext& children);
+    void headLink(const GumboAttribute& href);
+    std::string quotedFallback() const;
     void noteRunElement(const GumboNode* node);
     void flushRun();
     RunText decodeRun() const;
     void runAddress(const RunText& run, const AddressSpan& span, AddressLedger& ledger);
+    static void widenToMailtoUrl(const RunText& run, std::size_t& from, std::size_t& to);
+    std::string_view linkTextAt(std::string_view text, std::size_t from, std::size_t to) const;
     bool canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_t begin, std::size_t end);
     void orderRunElements();
     void leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
@@ -182,8 +192,8 @@ private:
     std::optional<std::string> judged(const std::string& address, Left& left) const;
     void close(const AddressLedger& ledger, std::size_t offset);
     void linkTo(std::size_t offset, std::size_t length, const std::string& latin1,
-                std::string_view headerFields, bool wholeLink);
-    std::string linkFor(std::size_t index) const;
+                std::string_view headerFields, std::optional<std::string_view> text);
+    std::string linkFor(std::size_t index, std::string_view text) const;
     std::string clickHandlerFor(std::size_t index) const;
 
     std::string_view m_page;

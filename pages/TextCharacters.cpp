@@ -75,6 +75,15 @@ Script scriptOf(char32_t c)
     return Script::Other;
 }
 
+bool writesWithoutSpaces(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3040 && c <= 0x30FF) ||
+           (c >= 0x3130 && c <= 0x318F) || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF66 && c <= 0xFF9F) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
 std::string characterTextAt(std::string_view text, std::size_t offset)
 {
     if (offset >= text.size()) {

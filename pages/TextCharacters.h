@@ -39,4 +39,7 @@ bool isUnicodeSpaceOrPunctuation(char32_t c);
 enum class Script { None, Latin, Other };
 Script scriptOf(char32_t c);
 
+// Han, kana and Hangul, which write words with no space between them.
+bool writesWithoutSpaces(char32_t c);
+
 } // namespace quillmoor::pages

@@ -27,7 +27,7 @@ struct Sentence
     const char* audit;
 };
 
-constexpr std::array<Sentence, 23> Sentences = {{
+constexpr std::array<Sentence, 25> Sentences = {{
     {reason::InScript, N_("in a script, where it cannot be scrambled; left as it was"),
      N_("in a script, where it cannot be scrambled; would be left as it is")},
     {reason::InStyle, N_("in a style sheet, where it cannot be scrambled; left as it was"),
@@ -78,6 +78,10 @@ constexpr std::array<Sentence, 23> Sentences = {{
      N_("a pattern that stands for many addresses, not one to write to; left as it was"),
      N_("a pattern that stands for many addresses, not one to write to; would be left as it "
         "is")},
+    {reason::MessageId,
+     N_("a message ID, which names a message, not an address to write to; left as it was"),
+     N_("a message ID, which names a message, not an address to write to; would be left as it "
+        "is")},
     {reason::UnparsedMarkup,
      N_("in markup that the HTML parser drops (a repeated attribute, an end tag's attributes, a "
         "doctype), where it cannot be scrambled; left as it was"),
@@ -96,6 +100,11 @@ constexpr std::array<Sentence, 23> Sentences = {{
      N_("a mailto: link that would open it when clicked")},
     {reason::InText, N_("would become a link that opens it when clicked"),
      N_("would become a link that opens it when clicked")},
+    {reason::HeadLink,
+     N_("a link in the page's head, which would point to the page for visitors without scripts "
+        "instead"),
+     N_("a link in the page's head, which would point to the page for visitors without scripts "
+        "instead")},
 }};
 
 } // namespace

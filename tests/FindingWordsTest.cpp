@@ -112,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"ARemoteInAnAudit", reason::Remote, true,
                   "a remote of a command (user@host:path), not an address to write to; would be "
                   "left as it is"},
+        WordsCase{"AMessageId", reason::MessageId, false,
+                  "a message ID, which names a message, not an address to write to; left as it "
+                  "was"},
+        WordsCase{"AHeadLinkInAnAudit", reason::HeadLink, true,
+                  "a link in the page's head, which would point to the page for visitors without "
+                  "scripts instead"},
         WordsCase{"APattern", reason::Pattern, false,
                   "a pattern that stands for many addresses, not one to write to; left as it was"},
         WordsCase{"RunsOn", reason::RunsOn, false,

@@ -316,6 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
                  reason::InStyle},
         LeftCase{"Comment", "<!-- jane@example.org -->", "jane@example.org", reason::InComment},
         // "!" and "-" may stand in an address: the delimiters are no part of the comment's text.
+        // Read through its references as a harvester reads it, and named where it starts.
+        LeftCase{"CommentWithAReference", "<!-- list&#45;admin@example.org -->",
+                 "list-admin@example.org", reason::InComment, "", "list&#45;"},
         LeftCase{"CommentWithoutBlanks", "<!--jane@example.org-->", "jane@example.org",
                  reason::InComment},
         LeftCase{"BogusComment", "<!jane@example.org>", "jane@example.org", reason::InComment},
@@ -344,12 +347,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "jane@example.org", reason::InsideLink},
         LeftCase{"InCode", "<p>Run <code>mail jane@example.org</code></p>", "jane@example.org",
                  reason::InCode},
-        LeftCase{"InPre", "<pre>git send-email --to=jane@example.org</pre>",
+        LeftCase{"InPreMarkedAsAScreen",
+                 "<pre class=screen>git send-email --to=jane@example.org</pre>",
                  "--to=jane@example.org", reason::InCode, "", "--to="},
         LeftCase{"InKbd", "<p><kbd>jane@example.org</kbd></p>", "jane@example.org", reason::InCode},
         LeftCase{"InSamp", "<p><samp>From: jane@example.org</samp></p>", "jane@example.org",
                  reason::InCode},
-        LeftCase{"MailtoLinkInCode", "<pre><a href=\"mailto:jane@example.org\">x</a></pre>",
+        LeftCase{"MailtoLinkInCode",
+                 "<pre><code><a href=\"mailto:jane@example.org\">x</a></code></pre>",
                  "jane@example.org", reason::InAttribute, "href", "jane", AttributePlace::Code},
         LeftCase{"SplitAcrossALinksEdge", "<p>jane<a href=\"/at\">@example.org</a></p>",
                  "jane@example.org", reason::SplitByMarkup},
@@ -388,7 +393,8 @@ class PageRewriterReadingTest : public ::testing::TestWithParam<ReadingCase>
 
 bool isVerbatim(std::string_view why)
 {
-    return why == reason::InUrl || why == reason::Remote || why == reason::Pattern;
+    return why == reason::InUrl || why == reason::Remote || why == reason::Pattern ||
+           why == reason::MessageId;
 }
 
 TEST_P(PageRewriterReadingTest, ChangesOnlyWhatAReaderWouldWriteTo)
@@ -522,6 +528,166 @@ INSTANTIATE_TEST_SUITE_P(
                     Body + "<a href=\"mailto:?to=hidden@example.org&amp;subject=Hi\">H</a>",
                     Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">H</a>",
                     {"hidden@example.org?subject=Hi"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the markup means decides, as a reader goes by it: a message in preformatted text is text,
+// a code block is code, address markup is an address, a message ID names a message; a word ends
+// where its reader ends it, and a link reads in its sentence.
+INSTANTIATE_TEST_SUITE_P(
+    Meanings, PageRewriterReadingTest,
+    ::testing::Values(
+        ReadingCase{"AMessageInPreformattedText",
+                    Body + "<pre>Hi all,\nwrite to bob@example.com for help.\n</pre>",
+                    Body + "<pre>Hi all,\nwrite to " + link(0) + " for help.\n</pre>",
+                    {"bob@example.com"}},
+        ReadingCase{"PreformattedTextMarkedAsAProgramListing",
+                    Body + "<pre class=\"programlisting\">mail root@example.org</pre>",
+                    Body + "<pre class=\"programlisting\">mail root@example.org</pre>",
+                    {},
+                    {"root@example.org (in-code)"}},
+        ReadingCase{"PreformattedTextInAHighlighter",
+                    Body + "<div class=\"highlight-sh\"><pre><span></span>mail root@example.org"
+                           "</pre></div>",
+                    Body + "<div class=\"highlight-sh\"><pre><span></span>mail root@example.org"
+                           "</pre></div>",
+                    {},
+                    {"root@example.org (in-code)"}},
+        ReadingCase{"FencedCode",
+                    Body + "<pre><code class=\"language-sh\">mail root@example.org</code></pre>",
+                    Body + "<pre><code class=\"language-sh\">mail root@example.org</code></pre>",
+                    {},
+                    {"root@example.org (in-code)"}},
+        ReadingCase{"ADoxygenFragment",
+                    Body + "<div class=\"fragment\"><div class=\"line\">mail root@example.org"
+                           "</div></div>",
+                    Body + "<div class=\"fragment\"><div class=\"line\">mail root@example.org"
+                           "</div></div>",
+                    {},
+                    {"root@example.org (in-code)"}},
+        ReadingCase{"DocBooksAddressMarkup",
+                    Body + "<p>Write to <code class=\"email\">&lt;<a class=\"email\" "
+                           "href=\"mailto:jane@example.org\">jane@example.org</a>&gt;</code></p>",
+                    Body +
+                        "<p>Write to <code class=\"email\">&lt;<a class=\"email\" "
+                        "href=\"/quillmoor.html\"" +
+                        handler(0) + ">email</a>&gt;</code></p>",
+                    {"jane@example.org"}},
+        ReadingCase{"CodeHoldingOnlyALinkThatShowsItsAddress",
+                    Body + "<code><a href=\"mailto:jane@example.org\">jane@example.org</a></code>",
+                    Body + "<code><a href=\"/quillmoor.html\"" + handler(0) +
+                        ">this email address</a></code>",
+                    {"jane@example.org"}},
+        ReadingCase{"CodeHoldingALinkAndACommand",
+                    Body + "<code>mail <a href=\"mailto:jane@example.org\">jane@example.org</a>"
+                           "</code>",
+                    Body + "<code>mail <a href=\"mailto:jane@example.org\">jane@example.org</a>"
+                           "</code>",
+                    {},
+                    {"jane@example.org (in-attribute)", "jane@example.org (in-code)"}},
+        ReadingCase{"AnArchivesMessageIdComment",
+                    Body + "<!--X-Message-Id: 20010203.AB12@mail.example.org -->",
+                    Body + "<!--X-Message-Id: 20010203.AB12@mail.example.org -->",
+                    {},
+                    {"20010203.AB12@mail.example.org (message-id)"}},
+        ReadingCase{"AMessageIdShownInText",
+                    Body + "<pre>Message-id: &lt;20010203.AB12@mail.example.org&gt;\n</pre>",
+                    Body + "<pre>Message-id: &lt;20010203.AB12@mail.example.org&gt;\n</pre>",
+                    {},
+                    {"20010203.AB12@mail.example.org (message-id)"}},
+        ReadingCase{"AnArchivesLinksToTheMessagesItReplies",
+                    Body + "<li><em>References</em>: &lt;<a href=\"msg00000.html\">"
+                           "1.A@mail.example.org</a>&gt; &lt;<a href=\"msg00001.html\">"
+                           "2.B@mail.example.org</a>&gt;</li>",
+                    Body + "<li><em>References</em>: &lt;<a href=\"msg00000.html\">"
+                           "1.A@mail.example.org</a>&gt; &lt;<a href=\"msg00001.html\">"
+                           "2.B@mail.example.org</a>&gt;</li>",
+                    {},
+                    {"1.A@mail.example.org (message-id)", "2.B@mail.example.org (message-id)"}},
+        ReadingCase{"AFieldThatNamesAMailbox",
+                    Body + "<pre>Reply-To: &lt;jane@example.org&gt;\n</pre>",
+                    Body + "<pre>Reply-To: &lt;" + link(0, "email") + "&gt;\n</pre>",
+                    {"jane@example.org"}},
+        ReadingCase{"AMessageIdFieldOnTheLineBefore",
+                    Body + "<pre>Message-ID:\nWrite to jane@example.org\n</pre>",
+                    Body + "<pre>Message-ID:\nWrite to " + link(0) + "\n</pre>",
+                    {"jane@example.org"}},
+        ReadingCase{"AMailtoLinkInThePagesHead",
+                    "<html><head><link rev=\"made\" href=\"mailto:jane@example.org\"></head>"
+                    "<body><p>Hi</p></body></html>",
+                    "<html><head><link rev=\"made\" href=\"/quillmoor.html\"></head>"
+                    "<body><p>Hi</p></body></html>",
+                    {}},
+        ReadingCase{"DigitsAfterChinese",
+                    Body + "<p>联系12345@qq.com</p>",
+                    Body + "<p>联系" + link(0) + "</p>",
+                    {"12345@qq.com"}},
+        ReadingCase{"DigitsAfterJapanese",
+                    Body + "<p>お問い合わせは12345@example.jpまで</p>",
+                    Body + "<p>お問い合わせは" + link(0) + "まで</p>",
+                    {"12345@example.jp"}},
+        ReadingCase{"DigitsAndLettersAfterKorean",
+                    Body + "<p>문의2024info@example.kr</p>",
+                    Body + "<p>문의" + link(0) + "</p>",
+                    {"2024info@example.kr"}},
+        ReadingCase{"DigitsAfterLatinLettersAreOneWord",
+                    Body + "<p>Write to info2024@example.org</p>",
+                    Body + "<p>Write to " + link(0) + "</p>",
+                    {"info2024@example.org"}},
+        ReadingCase{"ADomainRunningOnIntoAHyphen",
+                    Body + "<p>Skriv til jane@example.org-listen</p>",
+                    Body + "<p>Skriv til jane@example.org-listen</p>",
+                    {},
+                    {"jane@example.org (runs-on)"}},
+        ReadingCase{"ABoldDomainRunningOnIntoAHyphen",
+                    Body + "<p><b>jane@example.org</b>-listen</p>",
+                    Body + "<p><b>jane@example.org</b>-listen</p>",
+                    {},
+                    {"jane@example.org (runs-on)"}},
+        ReadingCase{"ADomainRunningOnIntoDigits",
+                    Body + "<p>jane@example.org2 now</p>",
+                    Body + "<p>jane@example.org2 now</p>",
+                    {},
+                    {"jane@example.org (runs-on)"}},
+        ReadingCase{"AnUnderscoreInADomain",
+                    Body + "<p>tony@tiremove_thisger.net</p>",
+                    Body + "<p>tony@tiremove_thisger.net</p>",
+                    {},
+                    {"tony@tiremove_thisger.net (refused)"}},
+        ReadingCase{"APrereleaseVersionIsNoAddress",
+                    Body + "<p>name@1.4.3-beta and rand@0.8.5</p>",
+                    Body + "<p>name@1.4.3-beta and rand@0.8.5</p>",
+                    {}},
+        ReadingCase{"AReferenceInACommentsDomain",
+                    Body + "<!-- x@a&#45;b.example.org -->",
+                    Body + "<!-- x@a&#45;b.example.org -->",
+                    {},
+                    {"x@a-b.example.org (in-comment)"}},
+        ReadingCase{"AReferenceInACommentsLocalPart",
+                    Body + "<!-- list&#45;admin@example.org -->",
+                    Body + "<!-- list&#45;admin@example.org -->",
+                    {},
+                    {"list-admin@example.org (in-comment)"}},
+        ReadingCase{"ALinkShowingItsOwnUrl",
+                    Body + "<a href=\"mailto:a@example.org?subject=help\">"
+                           "mailto:a@example.org?subject=help</a>",
+                    Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">this email address</a>",
+                    {"a@example.org?subject=help"}},
+        ReadingCase{"AnArchivesListHelpLine",
+                    Body + "<li>List-help: &lt;<a href=\"mailto:a@example.org?subject=help\">"
+                           "mailto:a@example.org?subject=help</a>&gt;</li>",
+                    Body + "<li>List-help: &lt;<a href=\"/quillmoor.html\"" + handler(0) +
+                        ">email</a>&gt;</li>",
+                    {"a@example.org?subject=help"}},
+        ReadingCase{"ABylineWithAName",
+                    Body + "<p>By Jane Doe &lt;jane@example.org&gt;</p>",
+                    Body + "<p>By Jane Doe &lt;" + link(0, "email") + "&gt;</p>",
+                    {"jane@example.org"}},
+        ReadingCase{"AQuotedNameInALinkedHeader",
+                    Body + "<li>From: &quot;Doe, Jane&quot; &lt;<a href=\"mailto:jane%40example"
+                           ".org\">jane@example.org</a>&gt;</li>",
+                    Body + "<li>From: &quot;Doe, Jane&quot; &lt;<a href=\"/quillmoor.html\"" +
+                        handler(0) + ">email</a>&gt;</li>",
+                    {"jane@example.org"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A link's header fields go with it when it is scrambled; where the page is left as it was after
