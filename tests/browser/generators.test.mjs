@@ -265,6 +265,24 @@ for (const generator of Generators) {
       assert.deepEqual([...opened].sort(), [...RealAddresses].sort());
     });
 
+    test('not one of its code blocks changes', async () => {
+      const codeBlocks = async (url) => {
+        await tab.visit(url);
+        return tab.page.evaluate(() =>
+          [...document.querySelectorAll('pre, code, kbd, samp, .highlight, [class*="language-"]')].map(
+            (element) => element.outerHTML,
+          ),
+        );
+      };
+      let blocks = 0;
+      for (const page of pagesOf(built)) {
+        const before = await codeBlocks(builtServer.origin + page);
+        assert.deepEqual(await codeBlocks(siteServer.origin + page), before, page);
+        blocks += before.length;
+      }
+      assert.ok(blocks > 0);
+    });
+
     test("the generator's own scripts raise no error they did not raise before", async () => {
       for (const page of pagesOf(built)) {
         const before = await errorsOf(builtServer.origin + page);

@@ -42,7 +42,7 @@ const afterFirstRun = new Map(pages.map((page) => [page, readFileSync(join(site,
 const secondRun = rewrite();
 
 // FILE:LINE:COLUMN: ADDRESS: why, for each thing named; the address's page is FILE.
-const Finding = /^quillmoor-cli: (.+?):\d+:\d+: (.+?): (refused|in |inside |split |shown |a mailto|the link|left in plain|a script here|not an HTML|the page's|part of a URL|a remote|a pattern|runs on)/;
+const Finding = /^quillmoor-cli: (.+?):\d+:\d+: (.+?): (refused|in |inside |split |shown |a mailto|the link|left in plain|a script here|not an HTML|the page's|part of a URL|a remote|a pattern|runs on|a message ID|a link in the page)/;
 const named = new Map();
 for (const line of firstRun.stderr.split('\n')) {
   const match = Finding.exec(line);
