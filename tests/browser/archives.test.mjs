@@ -246,3 +246,41 @@ test('DocBook\'s address markup becomes one link in its code element, its listin
   assert.equal(named.length, 1, manualBefore.stderr);
   assert.match(manualAudit.stderr, /; 2 addresses stand in plain text/);
 });
+
+// Where a word or a domain ends, as harvesters read the written page: every run that either
+// harvester takes from its bytes, or from its text in Chromium, is scrambled (so gone) or named
+// where the tool says why. Each row is a page's paragraph.
+const WordEnds = [
+  ['Chinese before digits', '<p>联系12345@qq.com</p>'],
+  ['Japanese before digits', '<p>お問い合わせは12345@example.jpまで</p>'],
+  ['a hyphen and a word after the domain', '<p>Skriv til jane@example.org-listen</p>'],
+  ['the same after bold', '<p><b>jane@example.org</b>-listen</p>'],
+  ['an underscore in the domain', '<p>tony@tiremove_thisger.net</p>'],
+  ['an underscore after the domain', '<p>jane@example.org_x</p>'],
+  ['digits after the domain', '<p>jane@example.org2024</p>'],
+  ['a reference in a comment', '<!-- x@a&#45;b.example.org and list&#45;admin@example.org -->'],
+  ['a message ID in text', '<pre>Message-ID: &lt;20010203.AB12@mail.example.org&gt;</pre>'],
+];
+
+for (const [name, paragraph] of WordEnds) {
+  test(`harvesters take nothing unnamed from the written page: ${name}`, async () => {
+    const page = `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>t</title></head><body>${paragraph}</body></html>`;
+    const result = spawnSync(cliPath, ['--pages', '-'], { input: page, encoding: 'utf8' });
+    const named = result.stderr
+      .split('\n')
+      .map((line) => /^quillmoor-cli: [^:]+:\d+:\d+: (.+?): /.exec(line)?.[1]?.toLowerCase())
+      .filter(Boolean);
+    const written = withoutOwnBlock(result.stdout);
+    await tab.page.setContent(written);
+    const text = await tab.page.evaluate(() => document.body.innerText);
+    for (const [harvester, harvest] of Object.entries(Harvesters)) {
+      for (const address of [...harvest(written), ...harvest(text)]) {
+        const taken = address.toLowerCase();
+        assert.ok(
+          named.some((what) => what.includes(taken) || taken.includes(what)),
+          `${harvester} takes ${address}, which the tool did not name: ${result.stderr}`,
+        );
+      }
+    }
+  });
+}
