@@ -4,10 +4,25 @@
 #include "HtmlDocument.h"
 
 namespace quillmoor::pages {
+namespace {
+
+// The parser records each parse error with a copy of its stack of open elements: a page of a
+// few thousand misnested tags would cost time and memory with the square of its depth. Nothing
+// here reads the errors.
+GumboOptions parseOptions()
+{
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    return options;
+}
+
+const GumboOptions ParseOptions = parseOptions();
+
+} // namespace
 
 HtmlDocument::HtmlDocument(std::string_view page)
-    : m_output(gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size()),
-               [](GumboOutput* output) { gumbo_destroy_output(&kGumboDefaultOptions, output); })
+    : m_output(gumbo_parse_with_options(&ParseOptions, page.data(), page.size()),
+               [](GumboOutput* output) { gumbo_destroy_output(&ParseOptions, output); })
 {
 }
 

@@ -162,15 +162,28 @@ void leaveWhole(std::vector<PageFinding>& findings, const PageFinding& page)
 }
 
 // A page nested too deeply to parse in good time: left as it was, with what a harvester finds in
-// it named.
-PageRewrite leftTooDeep(std::string_view page)
+// it named, each address with the depth it passed.
+PageRewrite leftTooDeep(std::string_view page, std::size_t depth)
 {
     PageRewrite rewrite;
     rewrite.text = page;
-    rewrite.findings.push_back(
-        aboutThePage(0, reason::TooDeep, std::to_string(PageRewriter::MaxDepth)));
+    const std::string detail = std::to_string(depth);
+    rewrite.findings.push_back(aboutThePage(0, reason::TooDeep, detail));
     nameWhatWasNotRead(rewrite, {{0, page.size(), 0}}, {}, reason::TooDeep);
+    for (PageFinding& finding : rewrite.findings) {
+        finding.detail = detail;
+    }
     return rewrite;
+}
+
+// The steps through its stack that the parser may take for a page before the page is too costly
+// to read: a fixed multiple of its size, and as many for any page as for one of 64 KiB, so that
+// what a page costs the parser stays a small multiple of what a flat page of its size costs.
+std::size_t stackWorkLimit(std::size_t pageSize)
+{
+    constexpr std::size_t StepsPerByte = 64;
+    constexpr std::size_t SmallestBudgetedPage = 64 * 1024;
+    return StepsPerByte * std::max(pageSize, SmallestBudgetedPage);
 }
 
 } // namespace
@@ -193,15 +206,15 @@ PageRewrite PageRewriter::rewrite(std::string_view page) const
         rewrite.findings.push_back(aboutThePage(0, reason::NotHtml, *what));
         return rewrite;
     }
-    // The page's markup alone may show it too deep for a parse; elements that it leaves open for
-    // the parser to close make it look deeper than it is, so only four times the depth allowed
-    // ends the rewrite before the parse, and the tree's own depth decides after it.
-    if (markupNesting(page, 4 * MaxDepth) > 4 * MaxDepth) {
-        return leftTooDeep(page);
+    // The page's markup shows it too deep, or too costly, for a parse before the parse; the
+    // tree's own depth (which holds the document, <html>, <body> and the text) is the backstop.
+    const NestingScan nesting = markupNesting(page, MaxDepth, stackWorkLimit(page.size()));
+    if (nesting.tooDeep) {
+        return leftTooDeep(page, nesting.deepest > MaxDepth ? MaxDepth : nesting.deepest - 1);
     }
     const HtmlDocument tree(page);
-    if (treeDepth(tree.root(), MaxDepth) > MaxDepth) {
-        return leftTooDeep(page);
+    if (treeDepth(tree.root(), MaxDepth + TreeBeyondMarkup) > MaxDepth + TreeBeyondMarkup) {
+        return leftTooDeep(page, MaxDepth);
     }
     const PageEncoding encoding = page.starts_with(Utf8ByteOrderMark)
                                       ? PageEncoding::Utf8

@@ -160,6 +160,10 @@ public:
     // Deeper than this a page's elements do not nest: a page that does is left as it was, and
     // what a harvester finds in it is named, so that no page costs more than a few seconds.
     static constexpr std::size_t MaxDepth = 2000;
+    // What a tree holds beyond the elements that its markup nests: the document, <html>, <body>
+    // and the text at the bottom, and the few elements of tag soup that the parser opens where
+    // the markup's reading does not.
+    static constexpr std::size_t TreeBeyondMarkup = 8;
 
     PageRewrite rewrite(std::string_view page) const;
 

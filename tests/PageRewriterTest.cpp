@@ -758,18 +758,28 @@ TEST_P(PageRewriterNestingTest, ADeepPageIsNamedAndLeftWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     Depths, PageRewriterNestingTest,
-    ::testing::Values(NestingCase{"AMillionNestedElements",
-                                  repeated("<div>", 1'000'000) + "jane@example.org", true},
-                      NestingCase{"DeeperThanTheMarkupShowsAtAGlance",
-                                  repeated("<span>", 3'000) + "jane@example.org", true},
-                      NestingCase{"AsDeepAsAllowed",
-                                  repeated("<div>", 1'500) + "jane@example.org" +
-                                      repeated("</div>", 1'500),
-                                  false},
-                      NestingCase{"ElementsLeftOpenForTheParserToClose",
-                                  "<table>" + repeated("<tr><td><font>x</td>", 10'000) +
-                                      "</table><p>jane@example.org",
-                                  false}),
+    ::testing::Values(
+        NestingCase{"AMillionNestedElements", repeated("<div>", 1'000'000) + "jane@example.org",
+                    true},
+        NestingCase{"DeeperThanTheMarkupShowsAtAGlance",
+                    repeated("<span>", 3'000) + "jane@example.org", true},
+        NestingCase{"ACapitalisedTitleBeforeDeepNesting",
+                    "<TITLE>t</TITLE>" + repeated("<div>", 200'000) + "jane@example.org", true},
+        NestingCase{"ACapitalisedScriptBeforeDeepNesting",
+                    "<Script>var a = '</b>';</SCRIPT>" + repeated("<div>", 200'000) +
+                        "jane@example.org",
+                    true},
+        NestingCase{"SelfClosingDivs", repeated("<div/>", 200'000) + "jane@example.org", true},
+        NestingCase{"ManySpansAroundAParagraph",
+                    repeated("<span>", 1'900) + "<p>jane@example.org" + repeated("</span>", 1'900),
+                    false},
+        NestingCase{"AsDeepAsAllowed",
+                    repeated("<div>", 1'500) + "jane@example.org" + repeated("</div>", 1'500),
+                    false},
+        NestingCase{"ElementsLeftOpenForTheParserToClose",
+                    "<table>" + repeated("<tr><td><font>x</td>", 10'000) +
+                        "</table><p>jane@example.org",
+                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where a site keeps a domain, a mailto: link that shows its address is one place kept.
