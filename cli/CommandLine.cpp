@@ -111,6 +111,9 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
             return tr("--exclude takes a pattern such as vendor/ or '*.min.html'");
         }
     }
+    if (!commandLine.pages && commandLine.followLinks) {
+        return tr("--follow-links needs --pages");
+    }
     if (!commandLine.pages && commandLine.jobs) {
         return tr("--jobs needs --pages");
     }
@@ -322,6 +325,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             commandLine.json = true;
         } else if (*argument == "--strict") {
             commandLine.strict = true;
+        } else if (*argument == "--follow-links") {
+            commandLine.followLinks = true;
         } else if (*argument == "--reveal") {
             commandLine.reveal = true;
         } else if (*argument == "--help" || *argument == "-h") {

@@ -28,6 +28,8 @@ struct CommandLine
     bool json = false;
     // An audit that fails on runs in URLs, commands and patterns too.
     bool strict = false;
+    // With --pages: pages that links lead to outside the folder given are written too.
+    bool followLinks = false;
     // Every form: a click also shows the address as the link's text.
     bool reveal = false;
     std::optional<std::string> fallback;

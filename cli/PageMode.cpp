@@ -123,6 +123,7 @@ void reportOutcome(const FileOutcome& outcome, const PageModeOptions& options)
             report += diagnosticLine(site::noteWords(note, written, note.why));
             break;
         case FileNote::Kind::WrittenApart:
+        case FileNote::Kind::OutsideTheFolder:
             report += diagnosticLine(written + ": " + site::noteWords(note, written, {}));
             break;
         }
@@ -154,8 +155,8 @@ int runPageMode(const PageModeOptions& options)
 {
     SiteTotals totals;
     std::vector<PassedOver> passedOver;
-    const std::vector<SiteFile> files =
-        site::findSiteFiles(options.paths, options.excludes, totals.failed, passedOver);
+    const std::vector<SiteFile> files = site::findSiteFiles(
+        options.paths, options.excludes, options.followLinks, totals.failed, passedOver);
     for (const PassedOver& passed : passedOver) {
         reportPassedOver(passed, options);
     }

@@ -17,6 +17,8 @@ struct PageModeOptions
     std::vector<std::string> paths;
     // Shell patterns of files and folders that the walk of a folder leaves out.
     std::vector<std::string> excludes;
+    // Pages that links lead to outside a folder given are written too.
+    bool followLinks = false;
     // With run.check: the findings as JSON Lines on standard output.
     bool json = false;
     // The audit fails on what stays as written in URLs, commands and patterns too.

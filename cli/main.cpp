@@ -54,7 +54,8 @@ constexpr int ExitUsageError = 2;
 constexpr const char* HelpParagraphs[] = {
     N_("Usage: quillmoor-cli [FORM...] [-o FILE] [--] [ADDRESS[=TEXT]...]\n"
        "  or:  quillmoor-cli --pages [FORM...] [--keep-domain DOMAIN]... [-j N]\n"
-       "                     [--exclude PATTERN]... [--in-place | -o FILE] PATH...\n"
+       "                     [--exclude PATTERN]... [--follow-links]\n"
+       "                     [--in-place | -o FILE] PATH...\n"
        "  or:  quillmoor-cli --pages [FORM...] [-o FILE] -\n"
        "  or:  quillmoor-cli --pages --check [--strict] [--json] [--rules=RULES]\n"
        "                     [--keep-domain DOMAIN]... [--exclude PATTERN]... [-j N]\n"
@@ -133,6 +134,9 @@ constexpr const char* HelpParagraphs[] = {
        "                         keeping its mode, owner and group; a page with\n"
        "                         nothing to change is not touched, a read-only page\n"
        "                         is named and left as it was\n"
+       "      --follow-links     with --pages: write the pages that links lead to\n"
+       "                         outside a folder given too (they are read and named,\n"
+       "                         never written, without it)\n"
        "  -h, --help             display this help and exit\n"
        "      --version          output version information and exit\n"),
     N_("Examples:\n"
@@ -323,6 +327,7 @@ int scramblePages(const CommandLine& commandLine)
     quillmoor::cli::PageModeOptions options;
     options.paths = commandLine.addresses;
     options.excludes = commandLine.excludes;
+    options.followLinks = commandLine.followLinks;
     options.run.inPlace = commandLine.inPlace;
     options.run.outputPath = commandLine.outputPath;
     options.run.rewrite.form = form.options;

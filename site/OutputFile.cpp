@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,101 @@ int openTemporaryBeside(const std::string& target, std::string& temporary)
     return descriptor;
 }
 
+// A name for a temporary file beside the target in a folder opened by descriptor, created there
+// exclusively: nothing of that name, a link included, is opened instead.
+int createTemporaryIn(int folder, const std::string& target, std::string& temporary)
+{
+    static constexpr std::string_view Letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = ".";
+        name += target;
+        name += '.';
+        for (int k = 0; k < 6; ++k) {
+            name += Letters[letter(random)];
+        }
+        const int descriptor = ::openat(folder, name.c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor >= 0 || errno != EEXIST) {
+            temporary = name;
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
+// The folder at relative below root, opened one name at a time without following links.
+int openFolderWithin(const std::filesystem::path& root, const std::filesystem::path& relative)
+{
+    int folder = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const std::filesystem::path& name : relative) {
+        if (folder < 0 || name == ".") {
+            continue;
+        }
+        const int next =
+            ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(folder);
+        errno = error;
+        folder = next;
+    }
+    return folder;
+}
+
 } // namespace
+
+std::optional<OutputFile> OutputFile::createWithin(const std::filesystem::path& root,
+                                                   const std::filesystem::path& relative,
+                                                   std::string& failure)
+{
+    const int folder = openFolderWithin(root, relative.parent_path());
+    if (folder < 0) {
+        failure = errno == ELOOP || errno == ENOTDIR ? tr("a folder on its path is no longer one")
+                                                     : std::strerror(errno);
+        return std::nullopt;
+    }
+    const std::string name = relative.filename().string();
+    struct stat status = {};
+    const auto fail = [&](std::string why) {
+        ::close(folder);
+        failure = std::move(why);
+        return std::nullopt;
+    };
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return fail(std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return fail(tr("it is no longer a regular file"));
+    }
+    // No write bit at all protects a file from everyone, root included, as it would from an
+    // editor; renaming over it would otherwise go round that protection.
+    if ((status.st_mode & 0222) == 0 ||
+        ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        return fail(tr("it is read-only"));
+    }
+    std::string temporary;
+    const int descriptor = createTemporaryIn(folder, name, temporary);
+    if (descriptor < 0) {
+        return fail(std::strerror(errno));
+    }
+    OutputFile file(name, std::move(temporary), descriptor);
+    file.m_folder = folder;
+    file.m_otherLinks = status.st_nlink - 1;
+    takeOwnership(descriptor, {OutputTarget::Kind::RegularFile,
+                               {},
+                               0,
+                               status.st_uid,
+                               status.st_gid,
+                               status.st_nlink,
+                               false});
+    if (::fchmod(descriptor, status.st_mode & 07777) != 0) {
+        failure = std::strerror(errno);
+        return std::nullopt;
+    }
+    return file;
+}
 
 std::optional<OutputFile> OutputFile::create(const std::string& path, std::string& failure)
 {
@@ -123,7 +218,8 @@ OutputFile::OutputFile(std::string target, std::string temporary, int descriptor
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
-    : m_target(std::move(other.m_target)), m_temporary(std::move(other.m_temporary)),
+    : m_folder(std::exchange(other.m_folder, AT_FDCWD)), m_target(std::move(other.m_target)),
+      m_temporary(std::move(other.m_temporary)),
       m_descriptor(std::exchange(other.m_descriptor, -1)), m_otherLinks(other.m_otherLinks)
 {
 }
@@ -133,8 +229,11 @@ OutputFile::~OutputFile()
     if (m_descriptor >= 0) {
         ::close(m_descriptor);
         if (!m_temporary.empty()) {
-            ::unlink(m_temporary.c_str());
+            ::unlinkat(m_folder, m_temporary.c_str(), 0);
         }
+    }
+    if (m_folder != AT_FDCWD) {
+        ::close(m_folder);
     }
 }
 
@@ -147,11 +246,12 @@ bool OutputFile::commit()
     const bool written = ::fsync(m_descriptor) == 0;
     const int error = errno;
     const bool closed = ::close(std::exchange(m_descriptor, -1)) == 0;
-    if (written && closed && ::rename(m_temporary.c_str(), m_target.c_str()) == 0) {
+    if (written && closed &&
+        ::renameat(m_folder, m_temporary.c_str(), m_folder, m_target.c_str()) == 0) {
         return true;
     }
     const int reason = written ? errno : error;
-    ::unlink(m_temporary.c_str());
+    ::unlinkat(m_folder, m_temporary.c_str(), 0);
     errno = reason;
     return false;
 }
@@ -160,6 +260,21 @@ std::optional<nlink_t> replaceFile(const std::string& path, std::string_view tex
                                    std::string& failure)
 {
     std::optional<OutputFile> file = OutputFile::create(path, failure);
+    if (!file) {
+        return std::nullopt;
+    }
+    if (!writeAll(file->descriptor(), text) || !file->commit()) {
+        failure = std::strerror(errno);
+        return std::nullopt;
+    }
+    return file->otherLinks();
+}
+
+std::optional<nlink_t> replaceFileWithin(const std::filesystem::path& root,
+                                         const std::filesystem::path& relative,
+                                         std::string_view text, std::string& failure)
+{
+    std::optional<OutputFile> file = OutputFile::createWithin(root, relative, failure);
     if (!file) {
         return std::nullopt;
     }

@@ -5,6 +5,9 @@
 
 #include "OutputTarget.h"
 
+#include <fcntl.h>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,6 +24,13 @@ public:
     // Nothing where the path cannot be written, with why in words: a folder, a read-only file,
     // or what the system said.
     static std::optional<OutputFile> create(const std::string& path, std::string& failure);
+    // The regular file at relative below the folder root, reached one folder at a time from
+    // root without following a link: a link swapped in for a folder or the file after the walk
+    // found them cannot send the text anywhere else. Nothing, with why in words, where it
+    // cannot be written.
+    static std::optional<OutputFile> createWithin(const std::filesystem::path& root,
+                                                  const std::filesystem::path& relative,
+                                                  std::string& failure);
 
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
@@ -41,6 +51,8 @@ public:
 private:
     OutputFile(std::string target, std::string temporary, int descriptor);
 
+    // The folder that the names are relative to: the working folder for paths.
+    int m_folder = AT_FDCWD;
     std::string m_target;
     // Empty for a stream, which is written into directly.
     std::string m_temporary;
@@ -53,5 +65,9 @@ private:
 // file keeps what it held.
 std::optional<nlink_t> replaceFile(const std::string& path, std::string_view text,
                                    std::string& failure);
+// The same for the regular file at relative below root, reached as createWithin() does.
+std::optional<nlink_t> replaceFileWithin(const std::filesystem::path& root,
+                                         const std::filesystem::path& relative,
+                                         std::string_view text, std::string& failure);
 
 } // namespace quillmoor::site

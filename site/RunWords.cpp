@@ -97,6 +97,9 @@ std::string noteWords(const FileNote& note, std::string_view shownPath, std::str
         return fill(tr("cannot write {1}, left as it was: {2}"), {shownPath, shownWhy});
     case FileNote::Kind::CannotWriteOutput:
         return fill(tr("cannot write standard output: {1}"), {shownWhy});
+    case FileNote::Kind::OutsideTheFolder:
+        return tr("reached through a link that leads outside the folder given; left as it was "
+                  "(--follow-links writes it)");
     case FileNote::Kind::WrittenApart:
         break;
     }

@@ -98,12 +98,32 @@ bool startsAsAPage(const fs::path& path)
     return lowered.starts_with("<!doctype html") || lowered.starts_with("<html");
 }
 
+// Where each file of a folder really stands below the folder's real path, or that it stands
+// outside it, reached through a link.
+void placeBelow(const fs::path& root, std::vector<SiteFile>& files)
+{
+    for (SiteFile& file : files) {
+        std::error_code error;
+        const fs::path real = fs::canonical(file.path, error);
+        if (error) {
+            continue;
+        }
+        const fs::path below = real.lexically_relative(root);
+        if (below.empty() || *below.begin() == "..") {
+            file.outside = true;
+        } else {
+            file.root = root;
+            file.below = below;
+        }
+    }
+}
+
 // The pages that a path names, a folder's in the order of their names. Nothing, with a report,
 // for a path that is neither, or a file that is no page: a file named on the command line is a
 // page by the rule of the folders' (*.html, *.htm) or by what its first bytes show.
 std::optional<std::vector<SiteFile>> filesOf(const std::string& path,
                                              const std::vector<std::string>& excludes,
-                                             std::vector<PassedOver>& passedOver)
+                                             bool followLinks, std::vector<PassedOver>& passedOver)
 {
     std::error_code error;
     if (fs::is_regular_file(path, error)) {
@@ -127,6 +147,9 @@ std::optional<std::vector<SiteFile>> filesOf(const std::string& path,
               [](const SiteFile& a, const SiteFile& b) { return a.path < b.path; });
     std::sort(passedOver.begin() + static_cast<std::ptrdiff_t>(passedBefore), passedOver.end(),
               [](const PassedOver& a, const PassedOver& b) { return a.path < b.path; });
+    if (!followLinks) {
+        placeBelow(fs::canonical(path, error), files);
+    }
     return files;
 }
 
@@ -149,14 +172,14 @@ void keepEachFileOnce(std::vector<SiteFile>& files)
 } // namespace
 
 std::vector<SiteFile> findSiteFiles(const std::vector<std::string>& paths,
-                                    const std::vector<std::string>& excludes, bool& failed,
-                                    std::vector<PassedOver>& passedOver)
+                                    const std::vector<std::string>& excludes, bool followLinks,
+                                    bool& failed, std::vector<PassedOver>& passedOver)
 {
     std::vector<SiteFile> files;
     for (const std::string& path : paths) {
         if (path == "-") {
             files.push_back({path, true});
-        } else if (auto found = filesOf(path, excludes, passedOver)) {
+        } else if (auto found = filesOf(path, excludes, followLinks, passedOver)) {
             files.insert(files.end(), found->begin(), found->end());
         } else {
             failed = true;

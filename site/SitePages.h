@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillmoor::site {
@@ -12,8 +13,18 @@ namespace quillmoor::site {
 // A file the walk found: a page, or another file a folder publishes beside its pages.
 struct SiteFile
 {
+    SiteFile(std::filesystem::path path, bool page = true) : path(std::move(path)), page(page) {}
+
     std::filesystem::path path;
     bool page = true;
+    // For a file found in a folder given: the real path of that folder, and where the file
+    // really stands below it, through which it is written. Empty for a file named, standard
+    // input, and every file where links are followed anywhere.
+    std::filesystem::path root;
+    std::filesystem::path below;
+    // Found through a link to a folder or file outside the real path of the folder given: read,
+    // never written.
+    bool outside = false;
 };
 
 // A path the walk could not take: one that names nothing (reason "missing"), a folder that
@@ -37,8 +48,11 @@ struct PassedOver
 // rsync's and grep's --exclude do: a pattern without a "/" matches a name at any depth
 // ("*.min.html", "vendor"), one with a "/" the path below the folder given ("docs/old/*", a
 // leading "/" anchoring nothing more), and one that ends in "/" folders only.
+//
+// A file of a folder that a link leads to outside the folder's real path is marked outside,
+// unless followLinks asks for the links to be followed anywhere.
 std::vector<SiteFile> findSiteFiles(const std::vector<std::string>& paths,
-                                    const std::vector<std::string>& excludes, bool& failed,
-                                    std::vector<PassedOver>& passedOver);
+                                    const std::vector<std::string>& excludes, bool followLinks,
+                                    bool& failed, std::vector<PassedOver>& passedOver);
 
 } // namespace quillmoor::site

@@ -136,11 +136,13 @@ std::size_t locate(std::string_view text, std::vector<PageFinding> found, PageEn
 // for. How many other names the page has outside the pages of the run is known before the work
 // starts, where it is a page of a folder: the other names in the run are rewritten too, in
 // whichever order the jobs reach them, and the report must not depend on that order.
-bool writePage(const fs::path& path, std::string_view text, FileOutcome& outcome,
+bool writePage(const SiteFile& file, std::string_view text, FileOutcome& outcome,
                std::optional<nlink_t> linksOutside)
 {
     std::string failure;
-    const std::optional<nlink_t> otherLinks = replaceFile(path.string(), text, failure);
+    const std::optional<nlink_t> otherLinks =
+        file.root.empty() ? replaceFile(file.path.string(), text, failure)
+                          : replaceFileWithin(file.root, file.below, text, failure);
     if (!otherLinks) {
         outcome.notes.push_back({FileNote::Kind::CannotWrite, failure, {}, 0});
         return false;
@@ -189,8 +191,9 @@ SiteRun::SiteRun(SiteOptions options) : m_options(std::move(options)) {}
 
 // Each page has a composer of its own, so that its false addresses are the same whichever pages
 // come before it and however many are rewritten at once.
-FileOutcome SiteRun::rewritePage(const fs::path& path, nlink_t linksOutside) const
+FileOutcome SiteRun::rewritePage(const SiteFile& file, nlink_t linksOutside) const
 {
+    const fs::path& path = file.path;
     FileOutcome outcome;
     outcome.path = path;
     SiteTotals& totals = outcome.totals;
@@ -227,11 +230,18 @@ FileOutcome SiteRun::rewritePage(const fs::path& path, nlink_t linksOutside) con
     }
     const std::string_view text = rewrite.changed ? std::string_view(rewrite.text) : page;
     bool written = true;
+    if (m_options.inPlace && file.outside && rewrite.changed) {
+        // Nobody asked for a file elsewhere to change: a link planted in a folder that others
+        // can write to would otherwise send the rewrite wherever it points.
+        outcome.notes.push_back({FileNote::Kind::OutsideTheFolder, {}, {}, 0});
+        totals.left = rewrite.left + rewrite.scrambled;
+        return outcome;
+    }
     if (m_options.inPlace) {
         // An unchanged page is not touched, so that its time stamp stays.
-        written = !rewrite.changed || writePage(path, text, outcome, linksOutside);
+        written = !rewrite.changed || writePage(file, text, outcome, linksOutside);
     } else if (m_options.outputPath) {
-        written = writePage(*m_options.outputPath, text, outcome, std::nullopt);
+        written = writePage({*m_options.outputPath}, text, outcome, std::nullopt);
     } else if (!writeAll(STDOUT_FILENO, text)) {
         outcome.notes.push_back({FileNote::Kind::CannotWriteOutput, std::strerror(errno), {}, 0});
         written = false;
@@ -282,7 +292,7 @@ FileOutcome SiteRun::readOtherFile(const fs::path& path) const
 FileOutcome SiteRun::process(const SiteFile& file, nlink_t linksOutside) const
 {
     try {
-        return file.page ? rewritePage(file.path, linksOutside) : readOtherFile(file.path);
+        return file.page ? rewritePage(file, linksOutside) : readOtherFile(file.path);
     } catch (const std::exception& failure) {
         FileOutcome outcome;
         outcome.path = file.path;

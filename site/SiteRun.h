@@ -82,6 +82,8 @@ struct FileNote
         CannotWriteOutput,
         // The page was written as a file of its own: links other hard links keep the old page.
         WrittenApart,
+        // The page stands outside the folder given, reached through a link: it was not written.
+        OutsideTheFolder,
     };
     Kind kind;
     std::string why;
@@ -120,7 +122,7 @@ public:
     FileOutcome process(const SiteFile& file, nlink_t linksOutside) const;
 
 private:
-    FileOutcome rewritePage(const std::filesystem::path& path, nlink_t linksOutside) const;
+    FileOutcome rewritePage(const SiteFile& file, nlink_t linksOutside) const;
     FileOutcome readOtherFile(const std::filesystem::path& path) const;
 
     SiteOptions m_options;

@@ -742,9 +742,9 @@ TEST_F(CliPageModeTest, AMissingPathIsNamedAndFails)
               "quillmoor-cli: " + missing.string() + ": no such file or folder\n");
 }
 
-// A link is rewritten at its target; a read-only page is named and kept; a hard-linked page gets
-// a file of its own, so that the other name (here a snapshot outside the site) keeps its bytes;
-// the rewritten pages keep their owner and group.
+// A link to a page outside the site is named and its page kept; a read-only page is named and
+// kept; a hard-linked page gets a file of its own, so that the other name (here a snapshot
+// outside the site) keeps its bytes; the rewritten pages keep their owner and group.
 TEST_F(CliPageModeTest, RewritesEachKindOfPageAsItsOwnerExpects)
 {
     const auto site = directory / "public";
@@ -768,13 +768,17 @@ TEST_F(CliPageModeTest, RewritesEachKindOfPageAsItsOwnerExpects)
               "quillmoor-cli: " + (site / "hard.html").string() +
                   ": written as a file of its own; its 1 other hard link keeps the page as it "
                   "was\n"
+                  "quillmoor-cli: " +
+                  (site / "linked.html").string() +
+                  ": reached through a link that leads outside the folder given; left as it was "
+                  "(--follow-links writes it)\n"
                   "quillmoor-cli: cannot write " +
                   (site / "locked.html").string() +
                   ", left as it was: it is read-only\n"
-                  "quillmoor-cli: 4 pages read, 3 changed, 1 could not be written; 3 addresses "
-                  "scrambled, 1 left in plain text\n");
+                  "quillmoor-cli: 4 pages read, 2 changed, 1 could not be written; 2 addresses "
+                  "scrambled, 2 left in plain text\n");
     EXPECT_TRUE(std::filesystem::is_symlink(site / "linked.html"));
-    EXPECT_NE(readFile(directory / "shared.html"), page);
+    EXPECT_EQ(readFile(directory / "shared.html"), page);
     EXPECT_EQ(readFile(site / "locked.html"), page);
     EXPECT_NE(readFile(site / "hard.html"), page);
     EXPECT_EQ(readFile(directory / "snapshot.html"), page);
@@ -803,7 +807,8 @@ TEST_F(CliPageModeTest, WalksLinkedFoldersOnceEach)
     std::filesystem::create_directory_symlink("docs", site / "again");
     std::filesystem::create_directory_symlink(".", site / "loop");
 
-    const ProcessResult result = runCli({"--pages", "--in-place", site.string()});
+    // Folders outside the site are written only where the publisher asks for it.
+    const ProcessResult result = runCli({"--pages", "--in-place", "--follow-links", site.string()});
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.standardError, "quillmoor-cli: 2 pages read, 2 changed; 2 addresses "
                                     "scrambled, 0 left in plain text\n");
