@@ -154,37 +154,76 @@ PageEncoding encodingForLabel(std::string_view label)
     return PageEncoding::Unsupported;
 }
 
-std::size_t DecodedText::sourceEnd(std::size_t index) const
+std::size_t DecodedText::sourceBegin(std::size_t index) const
 {
-    return index < sourceOffset.size() ? sourceOffset[index] : sourceOffset.back();
+    if (index >= m_length) {
+        return m_sourceLength;
+    }
+    const auto after =
+        std::upper_bound(m_marks.begin(), m_marks.end(), index,
+                         [](std::size_t at, const Mark& mark) { return at < mark.index; });
+    const Mark& mark = *std::prev(after);
+    return mark.copied ? mark.source + (index - mark.index) : mark.source;
 }
 
 void DecodedText::append(char32_t character, std::size_t source)
 {
-    const std::size_t before = text.size();
+    m_marks.push_back({text.size(), source, false});
     appendUtf8(text, character);
-    sourceOffset.insert(sourceOffset.end(), text.size() - before, source);
+    m_length = text.size();
+}
+
+void DecodedText::appendCopied(std::string_view bytes, std::size_t source)
+{
+    const bool continues = !m_marks.empty() && m_marks.back().copied &&
+                           m_marks.back().source + (text.size() - m_marks.back().index) == source;
+    if (!continues) {
+        m_marks.push_back({text.size(), source, true});
+    }
+    text.append(bytes);
+    m_length = text.size();
 }
 
 DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding)
 {
     DecodedText decoded;
     decoded.text.reserve(raw.size());
-    decoded.sourceOffset.reserve(raw.size() + 1);
     std::size_t position = 0;
     while (position < raw.size()) {
+        // A run without references or bytes beyond ASCII stands as it is.
+        std::size_t plain = position;
+        while (plain < raw.size() && raw[plain] != '&' &&
+               static_cast<unsigned char>(raw[plain]) < 0x80) {
+            ++plain;
+        }
+        if (plain > position) {
+            decoded.appendCopied(raw.substr(position, plain - position), position);
+            position = plain;
+            continue;
+        }
         char32_t character = 0;
         std::size_t length = 0;
         if (raw[position] == '&') {
             length = readReference(raw.substr(position), character);
         }
-        if (length == 0) {
+        const bool reference = length > 0;
+        if (!reference) {
             length = readCharacter(raw.substr(position), encoding, character);
         }
-        decoded.append(character, position);
+        if (reference) {
+            decoded.append(character, position);
+        } else {
+            std::string utf8;
+            appendUtf8(utf8, character);
+            if (utf8 == raw.substr(position, length)) {
+                decoded.appendCopied(utf8, position);
+            } else {
+                decoded.append(character, position);
+            }
+        }
         position += length;
     }
-    decoded.sourceOffset.push_back(raw.size());
+    decoded.endSourceAt(raw.size());
     return decoded;
 }
 

@@ -19,19 +19,42 @@ PageEncoding encodingForLabel(std::string_view label);
 
 // Text of a page as a browser reads it, as UTF-8: its bytes decoded from the page's encoding
 // and its character references (&#64;, &#x40;, &commat;, &amp;, ...) replaced by what they stand
-// for. sourceOffset[i] is where the character that byte i belongs to starts in the raw text, and
-// sourceOffset[text.size()] is the raw text's length, so that any span of the text maps back to
-// the raw bytes it came from.
-struct DecodedText
+// for, with where each character starts in the raw text, so that any span of the text maps back
+// to the raw bytes it came from. The places are kept as runs: bytes copied as they stood take one
+// mark for the whole run, so that the map costs what the text's references cost, not a number
+// for each byte.
+class DecodedText
 {
+public:
     std::string text;
-    std::vector<std::size_t> sourceOffset;
 
-    std::size_t sourceBegin(std::size_t index) const { return sourceOffset[index]; }
-    // Adds a character, as UTF-8, that starts at source in the raw text.
-    void append(char32_t character, std::size_t source);
+    // Where the character that byte index of the text belongs to starts in the raw text; the raw
+    // text's length at the text's end.
+    std::size_t sourceBegin(std::size_t index) const;
     // The raw end of the span of text that ends before index.
-    std::size_t sourceEnd(std::size_t index) const;
+    std::size_t sourceEnd(std::size_t index) const { return sourceBegin(index); }
+    // Adds a character, as UTF-8, that starts at source in the raw text and is written there
+    // otherwise (a reference, another encoding).
+    void append(char32_t character, std::size_t source);
+    // Adds bytes that stand in the raw text as they are, from source on.
+    void appendCopied(std::string_view bytes, std::size_t source);
+    // Where the raw text ends.
+    void endSourceAt(std::size_t length) { m_sourceLength = length; }
+    std::size_t sourceLength() const { return m_sourceLength; }
+
+private:
+    // From index on, the text's bytes stand at source on (copied), or belong to one character
+    // that starts at source.
+    struct Mark
+    {
+        std::size_t index;
+        std::size_t source;
+        bool copied;
+    };
+    std::vector<Mark> m_marks;
+    // How long the text is, kept apart from it, so that the places outlive a text moved away.
+    std::size_t m_length = 0;
+    std::size_t m_sourceLength = 0;
 };
 
 DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding);

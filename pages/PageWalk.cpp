@@ -303,27 +303,45 @@ void PageWalk::noteRunElement(const GumboNode* node)
                              element.tag == GUMBO_TAG_WBR || element.tag == GUMBO_TAG_IMG});
 }
 
+void PageWalk::RunText::add(DecodedText decoded, std::size_t base)
+{
+    m_starts.push_back(text.size());
+    m_bases.push_back(base);
+    text += decoded.text;
+    // Only the places are kept: the text is the run's.
+    decoded.text.resize(0);
+    decoded.text.shrink_to_fit();
+    m_places.push_back(std::move(decoded));
+}
+
+std::size_t PageWalk::RunText::pieceAt(std::size_t index) const
+{
+    return static_cast<std::size_t>(std::upper_bound(m_starts.begin(), m_starts.end(), index) -
+                                    m_starts.begin()) -
+           1;
+}
+
+std::size_t PageWalk::RunText::pageOffset(std::size_t index) const
+{
+    const std::size_t piece = pieceAt(index);
+    return m_bases[piece] + m_places[piece].sourceBegin(index - m_starts[piece]);
+}
+
 std::size_t PageWalk::RunText::pageEnd(std::size_t end) const
 {
-    if (end < piece.size() && piece[end] == piece[end - 1]) {
-        return pageOffset[end];
+    const std::size_t piece = pieceAt(end - 1);
+    if (end < text.size() && pieceAt(end) == piece) {
+        return pageOffset(end);
     }
-    return pieceEnds[piece[end - 1]];
+    return m_bases[piece] + m_places[piece].sourceLength();
 }
 
 PageWalk::RunText PageWalk::decodeRun() const
 {
     RunText run;
-    for (std::size_t k = 0; k < m_runPieces.size(); ++k) {
-        const std::string_view raw = rawOf(m_runPieces[k].node->v.text.original_text);
-        const std::size_t base = offsetOf(raw.data());
-        const DecodedText decoded = decodeHtmlText(raw, m_encoding);
-        run.text += decoded.text;
-        for (std::size_t i = 0; i < decoded.text.size(); ++i) {
-            run.pageOffset.push_back(base + decoded.sourceOffset[i]);
-            run.piece.push_back(k);
-        }
-        run.pieceEnds.push_back(base + raw.size());
+    for (const RunPiece& piece : m_runPieces) {
+        const std::string_view raw = rawOf(piece.node->v.text.original_text);
+        run.add(decodeHtmlText(raw, m_encoding), offsetOf(raw.data()));
     }
     return run;
 }
@@ -357,12 +375,12 @@ void PageWalk::flushRun()
 void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLedger& ledger)
 {
     const std::string address = addressAt(run.text, span);
-    const std::size_t firstPiece = run.piece[span.offset];
-    const std::size_t lastPiece = run.piece[span.offset + span.length - 1];
-    const std::size_t begin = run.pageOffset[span.offset];
+    const std::size_t firstPiece = run.pieceAt(span.offset);
+    const std::size_t lastPiece = run.pieceAt(span.offset + span.length - 1);
+    const std::size_t begin = run.pageOffset(span.offset);
     const std::size_t end = run.pageEnd(span.offset + span.length);
     const WalkContext& context = m_runPieces[firstPiece].context;
-    accountSigns(run.text, span, [&](std::size_t i) { return run.pageOffset[i]; });
+    accountSigns(run.text, span, [&](std::size_t i) { return run.pageOffset(i); });
 
     const auto opensIt = [&](const std::string& linked) {
         return equalIgnoringCase(address, linked);
@@ -406,7 +424,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
             std::size_t from = span.offset;
             std::size_t to = span.offset + span.length;
             widenToMailtoUrl(run, from, to);
-            edits.push_back({run.pageOffset[from], run.pageEnd(to) - run.pageOffset[from],
+            edits.push_back({run.pageOffset(from), run.pageEnd(to) - run.pageOffset(from),
                              std::string(linkTextAt(run.text, from, to))});
         }
         ledger.scrambled(address);
@@ -433,15 +451,15 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
 void PageWalk::widenToMailtoUrl(const RunText& run, std::size_t& from, std::size_t& to)
 {
     constexpr std::size_t SchemeLength = MailtoScheme.size();
-    const std::size_t piece = run.piece[from];
-    if (from < SchemeLength || run.piece[from - SchemeLength] != piece ||
+    const std::size_t piece = run.pieceAt(from);
+    if (from < SchemeLength || run.pieceAt(from - SchemeLength) != piece ||
         asciiLowercase(std::string_view(run.text).substr(from - SchemeLength, SchemeLength)) !=
             MailtoScheme) {
         return;
     }
     from -= SchemeLength;
     if (to < run.text.size() && run.text[to] == '?') {
-        while (to < run.text.size() && run.piece[to] == piece &&
+        while (to < run.text.size() && run.pieceAt(to) == piece &&
                static_cast<unsigned char>(run.text[to]) > 0x20 && run.text[to] != '<' &&
                run.text[to] != '>') {
             ++to;

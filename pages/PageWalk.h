@@ -118,15 +118,26 @@ private:
         bool removable;
         bool isVoid;
     };
-    // The run's text as this walk decodes it, with where each byte stands in the page.
-    struct RunText
+    // The run's text as this walk decodes it, with where each byte stands in the page: each
+    // piece's places mapped by runs, so that a run of text costs its own size once more.
+    class RunText
     {
+    public:
         std::string text;
-        std::vector<std::size_t> pageOffset;
-        std::vector<std::size_t> piece;
-        std::vector<std::size_t> pieceEnds;
+
+        // Adds the decoded text of a piece whose raw text starts at base in the page.
+        void add(DecodedText decoded, std::size_t base);
+        // The piece that byte index of the text comes from.
+        std::size_t pieceAt(std::size_t index) const;
+        // Where the character that byte index belongs to starts in the page.
+        std::size_t pageOffset(std::size_t index) const;
         // Where the text that ends before index end stops in the page.
         std::size_t pageEnd(std::size_t end) const;
+
+    private:
+        std::vector<std::size_t> m_starts;
+        std::vector<std::size_t> m_bases;
+        std::vector<DecodedText> m_places;
     };
 
     // An address that becomes a link, or whose link gains a handler, with where it stands: its

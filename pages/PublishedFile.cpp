@@ -83,7 +83,6 @@ DecodedText jsonUnescaped(std::string_view text)
 {
     DecodedText decoded;
     decoded.text.reserve(text.size());
-    decoded.sourceOffset.reserve(text.size() + 1);
     const auto hexAt = [&](std::size_t at) -> std::optional<char32_t> {
         if (at + 6 > text.size() || text[at] != '\\' || (text[at + 1] != 'u')) {
             return std::nullopt;
@@ -124,14 +123,13 @@ DecodedText jsonUnescaped(std::string_view text)
             }
         }
         if (length == 1) {
-            decoded.text.push_back(text[position]);
-            decoded.sourceOffset.push_back(position);
+            decoded.appendCopied(text.substr(position, 1), position);
         } else {
             decoded.append(character, position);
         }
         position += length;
     }
-    decoded.sourceOffset.push_back(text.size());
+    decoded.endSourceAt(text.size());
     return decoded;
 }
 
@@ -159,7 +157,7 @@ public:
     std::size_t fileOffset(std::size_t index) const
     {
         for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
-            index = layer->sourceOffset[index];
+            index = layer->sourceBegin(index);
         }
         return index;
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillmoor::pages {
@@ -32,8 +33,7 @@ TEST_P(DecodeHtmlTextTest, ReadsTheTextAsABrowserDoes)
 {
     const DecodedText decoded = decodeHtmlText(GetParam().raw, GetParam().encoding);
     EXPECT_EQ(decoded.text, GetParam().text);
-    ASSERT_EQ(decoded.sourceOffset.size(), decoded.text.size() + 1);
-    EXPECT_EQ(decoded.sourceOffset.back(), GetParam().raw.size());
+    EXPECT_EQ(decoded.sourceBegin(decoded.text.size()), GetParam().raw.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,6 +60,24 @@ TEST(DecodeHtmlTextTest, EverySpanMapsBackToTheBytesItCameFrom)
     const std::size_t begin = decoded.sourceBegin(2);
     const std::size_t end = decoded.sourceEnd(2 + std::string("jane@example.org").size());
     EXPECT_EQ(raw.substr(begin, end - begin), "j&#97;ne&commat;example.org");
+}
+
+// Each character maps back to where it starts in the raw text, however it was written there:
+// as it stands, as a reference, or in another encoding.
+TEST(DecodeHtmlTextTest, EachCharacterMapsBackToWhereItStarts)
+{
+    const std::string raw = "a\xC3\xA9&#64;b&amp;\xE6\x97\xA5z";
+    const DecodedText decoded = decodeHtmlText(raw, PageEncoding::Utf8);
+    ASSERT_EQ(decoded.text, "a\xC3\xA9@b&\xE6\x97\xA5z");
+    const std::vector<std::pair<std::size_t, std::size_t>> starts = {
+        {0, 0}, {1, 1}, {3, 3}, {4, 8}, {5, 9}, {6, 14}, {9, 17}, {10, 18}};
+    for (const auto& [index, source] : starts) {
+        EXPECT_EQ(decoded.sourceBegin(index), source) << index;
+    }
+    const DecodedText latin = decodeHtmlText("caf\xE9!", PageEncoding::Windows1252);
+    EXPECT_EQ(latin.sourceBegin(3), 3u);
+    EXPECT_EQ(latin.sourceBegin(5), 4u);
+    EXPECT_EQ(latin.sourceBegin(6), 5u);
 }
 
 TEST(EncodingForLabelTest, KnowsTheLabelsOfUtf8AndWindows1252)
