@@ -47,14 +47,15 @@ std::string shownName(const fs::path& path)
 
 // A folder or a file that could not be read, named with the system's reason: in an audit's JSON
 // as a finding about it as a whole.
-void reportUnreadable(const fs::path& path, const std::string& why, std::string_view reason,
-                      const PageModeOptions& options, std::string& report, std::string& json)
+void reportUnreadable(const fs::path& path, const std::string& why, const std::string& englishWhy,
+                      std::string_view reason, const PageModeOptions& options, std::string& report,
+                      std::string& json)
 {
     report += diagnosticLine(site::cannotReadWords(shownName(path), why, Language::Readers));
     if (options.json) {
         json += site::fileJsonLine(
             path, reason,
-            site::cannotReadWords(path == StandardInput ? "<stdin>" : path.string(), why,
+            site::cannotReadWords(path == StandardInput ? "<stdin>" : path.string(), englishWhy,
                                   Language::English));
     }
 }
@@ -77,7 +78,8 @@ void reportPassedOver(const PassedOver& passed, const PageModeOptions& options)
                                       site::notAPageWords(options.run.check, Language::English));
         }
     } else {
-        reportUnreadable(passed.path, passed.why, passed.reason, options, report, json);
+        reportUnreadable(passed.path, passed.why, passed.englishWhy, passed.reason, options, report,
+                         json);
     }
     std::cerr << report;
     std::cout << json << std::flush;
@@ -113,7 +115,8 @@ void reportOutcome(const FileOutcome& outcome, const PageModeOptions& options)
     for (const FileNote& note : outcome.notes) {
         switch (note.kind) {
         case FileNote::Kind::Unreadable:
-            reportUnreadable(outcome.path, note.why, note.reason, options, report, json);
+            reportUnreadable(outcome.path, note.why, note.englishWhy, note.reason, options, report,
+                             json);
             break;
         case FileNote::Kind::CannotRewrite:
             report += diagnosticLine(site::noteWords(note, shownPath, escapeForTerminal(note.why)));

@@ -3,6 +3,10 @@
 
 #include "Messages.h"
 
+#include <cstring>
+
+#include <locale.h>
+
 #include <clocale>
 #include <filesystem>
 #include <system_error>
@@ -76,6 +80,15 @@ std::string fill(std::string_view message, std::initializer_list<std::string_vie
         }
     }
     return filled;
+}
+
+std::string systemWords(int error, Language language)
+{
+    if (language == Language::Readers) {
+        return std::strerror(error);
+    }
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return cLocale == locale_t{} ? std::strerror(error) : ::strerror_l(error, cLocale);
 }
 
 } // namespace quillmoor::site

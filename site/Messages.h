@@ -37,6 +37,10 @@ std::string tr(const char* english, Language language = Language::Readers);
 std::string trCount(std::size_t count, const char* one, const char* many,
                     Language language = Language::Readers);
 
+// What the system says of an error number (errno): in the user's language, or in English as the
+// C locale words it, whatever the user's language.
+std::string systemWords(int error, Language language = Language::Readers);
+
 // The message with {1}, {2}, ... replaced by the values, in one pass.
 std::string fill(std::string_view message, std::initializer_list<std::string_view> values);
 

@@ -4,15 +4,19 @@
 #include "SitePages.h"
 
 #include "HtmlEscape.h"
+#include "Messages.h"
 #include "PageRewriter.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <optional>
 #include <set>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillmoor::site {
 namespace {
@@ -76,19 +80,32 @@ void collectPages(const fs::path& root, const fs::path& folder,
         }
     }
     if (error) {
-        passedOver.push_back({folder, pages::reason::UnreadableFolder, error.message()});
+        passedOver.push_back({folder, pages::reason::UnreadableFolder, systemWords(error.value()),
+                              systemWords(error.value(), Language::English)});
     }
 }
 
 // Whether a file's first bytes show an HTML page, as a browser's sniffing would: a doctype or an
 // <html> tag after any byte order mark and white space. A feed, a script or data does not start
-// so.
-bool startsAsAPage(const fs::path& path)
+// so. Nothing, with errno set, where the file cannot be read.
+std::optional<bool> startsAsAPage(const fs::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
     std::string start(512, '\0');
-    file.read(start.data(), static_cast<std::streamsize>(start.size()));
-    start.resize(static_cast<std::size_t>(file.gcount()));
+    ssize_t count = 0;
+    do {
+        count = ::read(descriptor, start.data(), start.size());
+    } while (count < 0 && errno == EINTR);
+    const int error = errno;
+    ::close(descriptor);
+    if (count < 0) {
+        errno = error;
+        return std::nullopt;
+    }
+    start.resize(static_cast<std::size_t>(count));
     std::string_view text = start;
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
@@ -96,6 +113,12 @@ bool startsAsAPage(const fs::path& path)
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n\f"), text.size()));
     const std::string lowered = asciiLowercase(text.substr(0, 14));
     return lowered.starts_with("<!doctype html") || lowered.starts_with("<html");
+}
+
+PassedOver unreadable(const fs::path& path, int error)
+{
+    return {path, pages::reason::UnreadableFile, systemWords(error),
+            systemWords(error, Language::English)};
 }
 
 // Where each file of a folder really stands below the folder's real path, or that it stands
@@ -126,15 +149,30 @@ std::optional<std::vector<SiteFile>> filesOf(const std::string& path,
                                              bool followLinks, std::vector<PassedOver>& passedOver)
 {
     std::error_code error;
-    if (fs::is_regular_file(path, error)) {
-        if (!isPageFile(path) && !startsAsAPage(path)) {
-            passedOver.push_back({path, pages::reason::NotHtml, {}});
-            return std::nullopt;
+    struct stat status = {};
+    if (::stat(path.c_str(), &status) != 0) {
+        // Only a path that names nothing is missing: a parent the user may not search is not.
+        passedOver.push_back(errno == ENOENT || errno == ENOTDIR
+                                 ? PassedOver{path, pages::reason::Missing, {}, {}}
+                                 : unreadable(path, errno));
+        return std::nullopt;
+    }
+    if (S_ISREG(status.st_mode)) {
+        if (!isPageFile(path)) {
+            const std::optional<bool> page = startsAsAPage(path);
+            if (!page) {
+                passedOver.push_back(unreadable(path, errno));
+                return std::nullopt;
+            }
+            if (!*page) {
+                passedOver.push_back({path, pages::reason::NotHtml, {}, {}});
+                return std::nullopt;
+            }
         }
         return std::vector<SiteFile>{{path, true}};
     }
-    if (!fs::is_directory(path, error)) {
-        passedOver.push_back({path, pages::reason::Missing, {}});
+    if (!S_ISDIR(status.st_mode)) {
+        passedOver.push_back({path, pages::reason::NotHtml, {}, {}});
         return std::nullopt;
     }
     std::vector<SiteFile> files;

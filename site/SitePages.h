@@ -34,6 +34,8 @@ struct PassedOver
     std::filesystem::path path;
     std::string_view reason;
     std::string why;
+    // The system's words in English, whatever the user's language, for programs that read them.
+    std::string englishWhy = {};
 };
 
 // The HTML pages (*.html, *.htm) that the paths name: a file, or a folder searched through

@@ -4,6 +4,7 @@
 #include "SiteRun.h"
 
 #include "FileIo.h"
+#include "Messages.h"
 #include "OrderedJobs.h"
 #include "OutputFile.h"
 
@@ -144,12 +145,12 @@ bool writePage(const SiteFile& file, std::string_view text, FileOutcome& outcome
         file.root.empty() ? replaceFile(file.path.string(), text, failure)
                           : replaceFileWithin(file.root, file.below, text, failure);
     if (!otherLinks) {
-        outcome.notes.push_back({FileNote::Kind::CannotWrite, failure, {}, 0});
+        outcome.notes.push_back({FileNote::Kind::CannotWrite, failure, {}, 0, {}});
         return false;
     }
     const nlink_t others = linksOutside.value_or(*otherLinks);
     if (others > 0) {
-        outcome.notes.push_back({FileNote::Kind::WrittenApart, {}, {}, others});
+        outcome.notes.push_back({FileNote::Kind::WrittenApart, {}, {}, others, {}});
     }
     return true;
 }
@@ -200,8 +201,9 @@ FileOutcome SiteRun::rewritePage(const SiteFile& file, nlink_t linksOutside) con
     std::string page;
     if (!(path == StandardInput ? readAll(STDIN_FILENO, page) : readFile(path, page))) {
         const int error = errno;
-        outcome.notes.push_back(
-            {FileNote::Kind::Unreadable, std::strerror(error), pages::reason::UnreadablePage, 0});
+        outcome.notes.push_back({FileNote::Kind::Unreadable, systemWords(error),
+                                 pages::reason::UnreadablePage, 0,
+                                 systemWords(error, Language::English)});
         totals.failed = true;
         return outcome;
     }
@@ -219,7 +221,7 @@ FileOutcome SiteRun::rewritePage(const SiteFile& file, nlink_t linksOutside) con
             // half a page.
             rewrite = PageRewrite{};
             outcome.findings.clear();
-            outcome.notes.push_back({FileNote::Kind::CannotRewrite, failure.what(), {}, 0});
+            outcome.notes.push_back({FileNote::Kind::CannotRewrite, failure.what(), {}, 0, {}});
             totals.failed = true;
         }
     }
@@ -233,7 +235,7 @@ FileOutcome SiteRun::rewritePage(const SiteFile& file, nlink_t linksOutside) con
     if (m_options.inPlace && file.outside && rewrite.changed) {
         // Nobody asked for a file elsewhere to change: a link planted in a folder that others
         // can write to would otherwise send the rewrite wherever it points.
-        outcome.notes.push_back({FileNote::Kind::OutsideTheFolder, {}, {}, 0});
+        outcome.notes.push_back({FileNote::Kind::OutsideTheFolder, {}, {}, 0, {}});
         totals.left = rewrite.left + rewrite.scrambled;
         return outcome;
     }
@@ -243,7 +245,8 @@ FileOutcome SiteRun::rewritePage(const SiteFile& file, nlink_t linksOutside) con
     } else if (m_options.outputPath) {
         written = writePage({*m_options.outputPath}, text, outcome, std::nullopt);
     } else if (!writeAll(STDOUT_FILENO, text)) {
-        outcome.notes.push_back({FileNote::Kind::CannotWriteOutput, std::strerror(errno), {}, 0});
+        outcome.notes.push_back(
+            {FileNote::Kind::CannotWriteOutput, std::strerror(errno), {}, 0, {}});
         written = false;
     }
     if (!written) {
@@ -269,8 +272,9 @@ FileOutcome SiteRun::readOtherFile(const fs::path& path) const
     std::string bytes;
     if (!readOtherFileBytes(path, bytes)) {
         const int error = errno;
-        outcome.notes.push_back(
-            {FileNote::Kind::Unreadable, std::strerror(error), pages::reason::UnreadableFile, 0});
+        outcome.notes.push_back({FileNote::Kind::Unreadable, systemWords(error),
+                                 pages::reason::UnreadableFile, 0,
+                                 systemWords(error, Language::English)});
         outcome.totals.failed = true;
         return outcome;
     }
@@ -297,7 +301,7 @@ FileOutcome SiteRun::process(const SiteFile& file, nlink_t linksOutside) const
         FileOutcome outcome;
         outcome.path = file.path;
         outcome.page = file.page;
-        outcome.notes.push_back({FileNote::Kind::CannotRewrite, failure.what(), {}, 0});
+        outcome.notes.push_back({FileNote::Kind::CannotRewrite, failure.what(), {}, 0, {}});
         outcome.totals.failed = true;
         return outcome;
     }

@@ -89,6 +89,8 @@ struct FileNote
     std::string why;
     std::string_view reason;
     nlink_t links = 0;
+    // The system's words in English, whatever the user's language, for programs that read them.
+    std::string englishWhy = {};
 };
 
 // What the work on one file found and did, in the order of its places.

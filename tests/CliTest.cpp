@@ -742,6 +742,48 @@ TEST_F(CliPageModeTest, AMissingPathIsNamedAndFails)
               "quillmoor-cli: " + missing.string() + ": no such file or folder\n");
 }
 
+// A path that cannot be followed is named with the system's reason, not as one that names
+// nothing; in an audit's JSON in English, whatever the reader's language.
+TEST_F(CliPageModeTest, APathThatCannotBeFollowedIsNamedWithTheSystemsReason)
+{
+    std::filesystem::create_directory_symlink("loop", directory / "loop");
+    const auto path = directory / "loop" / "page.html";
+    const ProcessResult result = runCli({"--pages", "--check", path.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError, "quillmoor-cli: cannot read " + path.string() +
+                                        ": Too many levels of symbolic links\n");
+
+    const ScopedEnvironment german({{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}});
+    const ProcessResult json = runCli({"--pages", "--check", "--json", path.string()});
+    EXPECT_NE(json.standardOutput.find("\"reason\":\"unreadable-file\",\"why\":\"cannot read " +
+                                       path.string() + ": Too many levels of symbolic links\"}"),
+              std::string::npos)
+        << json.standardOutput;
+    EXPECT_NE(json.standardError.find("Zu viele Ebenen aus symbolischen Links"), std::string::npos)
+        << json.standardError;
+}
+
+// A file named that the tool may not read is named so, not as a file that is no page.
+TEST_F(CliPageModeTest, AnUnreadableFileNamedIsNamedWithTheSystemsReason)
+{
+    const auto feed = directory / "feed.xml";
+    writeFile(feed, "<rss/>");
+    std::filesystem::permissions(feed, std::filesystem::perms::none);
+    std::filesystem::permissions(directory, std::filesystem::perms::all);
+    std::vector<std::string> arguments = {"--pages", "--check", feed.string()};
+    std::string program = QUILLMOOR_CLI_PATH;
+    if (::geteuid() == 0) {
+        // Root reads any file: the run is a user's.
+        arguments.insert(arguments.begin(), {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                             "--", QUILLMOOR_CLI_PATH});
+        program = "/usr/bin/setpriv";
+    }
+    const ProcessResult result = testing::runProcess(program, arguments);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError,
+              "quillmoor-cli: cannot read " + feed.string() + ": Permission denied\n");
+}
+
 // A link to a page outside the site is named and its page kept; a read-only page is named and
 // kept; a hard-linked page gets a file of its own, so that the other name (here a snapshot
 // outside the site) keeps its bytes; the rewritten pages keep their owner and group.

@@ -243,7 +243,7 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
             if (!m_scramble) {
                 row.json = QByteArray::fromStdString(site::fileJsonLine(
                     passed.path, passed.reason,
-                    site::cannotReadWords(path, passed.why, site::Language::English)));
+                    site::cannotReadWords(path, passed.englishWhy, site::Language::English)));
             }
         }
     }
@@ -306,7 +306,7 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
         if (note.kind == site::FileNote::Kind::Unreadable && audit) {
             row.json = QByteArray::fromStdString(site::fileJsonLine(
                 outcome->path, note.reason,
-                site::cannotReadWords(filePath, note.why, site::Language::English)));
+                site::cannotReadWords(filePath, note.englishWhy, site::Language::English)));
         }
     }
     m_model->append(std::move(rows));
