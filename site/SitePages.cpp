@@ -61,9 +61,17 @@ void collectPages(const fs::path& root, const fs::path& folder,
                   const std::vector<std::string>& excludes, std::set<fs::path>& walkedFolders,
                   std::vector<SiteFile>& files, std::vector<PassedOver>& passedOver)
 {
+    // In the order of their names, whatever order the folder lists them in: where two links
+    // reach one folder, the path the walk takes to it, and so what --exclude matches, is always
+    // the same.
     std::error_code error;
+    std::vector<fs::directory_entry> entries;
     for (auto entry = fs::directory_iterator(folder, error);
          !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        entries.push_back(*entry);
+    }
+    std::sort(entries.begin(), entries.end());
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         std::error_code ignored;
         const bool isFolder = entry->is_directory(ignored);
         if (!excludes.empty() &&

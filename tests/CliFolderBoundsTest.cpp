@@ -125,6 +125,27 @@ TEST_F(FolderBoundsTest, ALinkWithinTheFolderIsFollowed)
     EXPECT_TRUE(fs::is_symlink(site() / "alias"));
 }
 
+// Where two links reach one folder, --exclude matches the same path whatever order the folder
+// lists its entries in: here the entries are made in both orders.
+TEST_F(FolderBoundsTest, ExcludeMatchesTheSamePathWhateverTheOrderOfEntries)
+{
+    writeFile(site() / "shared" / "page.html", Page);
+    std::vector<std::string> reports;
+    for (const bool aFirst : {true, false}) {
+        for (const std::string name : {aFirst ? "a" : "b", aFirst ? "b" : "a"}) {
+            fs::create_directory_symlink("shared", site() / name);
+        }
+        const ProcessResult run = testing::runProcess(
+            QUILLMOOR_CLI_PATH, {"--pages", "--check", "--exclude", "b/*", site().string()});
+        reports.push_back(std::to_string(run.exitStatus) + run.standardError);
+        fs::remove(site() / "a");
+        fs::remove(site() / "b");
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_NE(reports[0].find("/a/page.html:1:13: jane@example.org"), std::string::npos)
+        << reports[0];
+}
+
 // The tool as a user whom the outside folder lets write, over a site whose folder another
 // process swaps for a link to the outside folder and back again while the run goes on: what
 // the walk found is written through the folder as it found it, or not at all.
