@@ -13,8 +13,10 @@
 #include "SiteRun.h"
 #include "RunWords.h"
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -40,9 +42,19 @@ constexpr int ExitUsageError = 2;
 
 const fs::path StandardInput("-");
 
+// What standard input is called: the page that Apache's mod_ext_filter pipes through the tool
+// is named by the request's path, which it gives the filter as DOCUMENT_URI, so that a line of
+// the server's log says which page it is about.
+std::string standardInputName()
+{
+    const char* requested = std::getenv("DOCUMENT_URI");
+    return requested != nullptr && *requested != '\0' ? std::string(requested)
+                                                      : std::string("<stdin>");
+}
+
 std::string shownName(const fs::path& path)
 {
-    return path == StandardInput ? std::string("<stdin>") : escapeForTerminal(path.string());
+    return escapeForTerminal(path == StandardInput ? standardInputName() : path.string());
 }
 
 // A folder or a file that could not be read, named with the system's reason: in an audit's JSON
@@ -55,8 +67,8 @@ void reportUnreadable(const fs::path& path, const std::string& why, const std::s
     if (options.json) {
         json += site::fileJsonLine(
             path, reason,
-            site::cannotReadWords(path == StandardInput ? "<stdin>" : path.string(), englishWhy,
-                                  Language::English));
+            site::cannotReadWords(path == StandardInput ? standardInputName() : path.string(),
+                                  englishWhy, Language::English));
     }
 }
 

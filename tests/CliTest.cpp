@@ -742,6 +742,24 @@ TEST_F(CliPageModeTest, AMissingPathIsNamedAndFails)
               "quillmoor-cli: " + missing.string() + ": no such file or folder\n");
 }
 
+// Behind Apache's mod_ext_filter, a page from standard input is named by the request's path.
+TEST(CliTest, APageFromStandardInputIsNamedByTheRequestsPath)
+{
+    const std::string page = "<p>Write to jane+x@example.org</p>";
+    {
+        const ScopedEnvironment request({{"DOCUMENT_URI", "/cgi-bin/contact.cgi"}});
+        const ProcessResult named = runCli({"--pages", "--rules=window", "-"}, page);
+        EXPECT_EQ(named.standardError.rfind("quillmoor-cli: /cgi-bin/contact.cgi:1:13: "
+                                            "jane+x@example.org: refused",
+                                            0),
+                  0u)
+            << named.standardError;
+    }
+    const ProcessResult plain = runCli({"--pages", "--rules=window", "-"}, page);
+    EXPECT_EQ(plain.standardError.rfind("quillmoor-cli: <stdin>:1:13: jane+x@example.org", 0), 0u)
+        << plain.standardError;
+}
+
 // A path that cannot be followed is named with the system's reason, not as one that names
 // nothing; in an audit's JSON in English, whatever the reader's language.
 TEST_F(CliPageModeTest, APathThatCannotBeFollowedIsNamedWithTheSystemsReason)

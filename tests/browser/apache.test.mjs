@@ -146,7 +146,8 @@ describe('a dynamic site behind Apache with the filter', () => {
     assert.ok(!served.includes('orders@fenwright-teas.example'));
     assert.match(served, /unScramble\(0\)/);
     // Apache writes the filter's words to its log as they come, after the response.
-    const named = /archive@fenwright-teas\.example: in a comment/;
+    // Named by the request's path, which Apache gives the filter, not as "<stdin>".
+    const named = /quillmoor-cli: \/cgi-bin\/left\.cgi:\d+:\d+: archive@fenwright-teas\.example: in a comment/;
     for (let tries = 0; tries < 50 && !named.test(apache.errorLog()); tries += 1) {
       await new Promise((done) => setTimeout(done, 100));
     }
