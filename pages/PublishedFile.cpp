@@ -276,15 +276,30 @@ PublishedFileReading readPublishedFile(std::string_view bytes,
     if (places.empty()) {
         return reading;
     }
-    reading.encoding = isUtf8(bytes) ? PageEncoding::Utf8 : PageEncoding::Windows1252;
-    const char* kind = kindInWords(bytes.substr(0, 4096));
-    for (const Stretch& stretch : stretchesAround(bytes, places)) {
-        const ReadText read(bytes.substr(stretch.begin, stretch.end - stretch.begin),
+    const PageEncoding encoding = isUtf8(bytes) ? PageEncoding::Utf8 : PageEncoding::Windows1252;
+    reading = readPublishedWindow(bytes, encoding, publishedKindWords(bytes), 0, bytes.size(),
+                                  keptDomains);
+    return reading;
+}
+
+PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding encoding,
+                                         const char* kindWords, std::size_t from, std::size_t to,
+                                         const std::vector<std::string>& keptDomains)
+{
+    PublishedFileReading reading;
+    reading.kind = PublishedKind::Text;
+    reading.encoding = encoding;
+    const std::vector<std::size_t> places = possibleAtSigns(window);
+    for (const Stretch& stretch : stretchesAround(window, places)) {
+        const ReadText read(window.substr(stretch.begin, stretch.end - stretch.begin),
                             reading.encoding);
         const std::string& text = read.text();
         for (const AddressSpan& span : findAddresses(text)) {
             PageFinding finding;
             finding.offset = stretch.begin + read.fileOffset(span.offset);
+            if (finding.offset < from || finding.offset >= to) {
+                continue;
+            }
             finding.address = addressAt(text, span);
             finding.reason =
                 span.place == AddressPlace::Mailbox ? reason::InFile : reasonOf(span.place);
@@ -298,13 +313,40 @@ PublishedFileReading readPublishedFile(std::string_view bytes,
             } else {
                 ++reading.exposed;
             }
-            finding.detail = span.place == AddressPlace::RunsOn
-                                 ? characterTextAt(text, span.offset + span.length)
-                                 : std::string(span.place == AddressPlace::Mailbox ? kind : "");
+            finding.detail =
+                span.place == AddressPlace::RunsOn
+                    ? characterTextAt(text, span.offset + span.length)
+                    : std::string(span.place == AddressPlace::Mailbox ? kindWords : "");
             reading.findings.push_back(std::move(finding));
         }
     }
     return reading;
+}
+
+const char* publishedKindWords(std::string_view firstBytes)
+{
+    return kindInWords(firstBytes.substr(0, 4096));
+}
+
+std::optional<std::size_t> utf8Prefix(std::string_view bytes)
+{
+    // The last character's lead byte, and whether all of it is there.
+    std::size_t cut = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80) {
+            continue;
+        }
+        if (byte >= 0xC0) {
+            const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            cut = length > back ? bytes.size() - back : bytes.size();
+        }
+        break;
+    }
+    if (!isUtf8(bytes.substr(0, cut))) {
+        return std::nullopt;
+    }
+    return cut;
 }
 
 } // namespace quillmoor::pages

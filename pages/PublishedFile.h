@@ -7,6 +7,7 @@
 #include "PageRewriter.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +51,21 @@ PublishedKind publishedKindOf(std::string_view bytes);
 // or a pattern by its own reason. Addresses at keptDomains, or below them, are counted, not named.
 PublishedFileReading readPublishedFile(std::string_view bytes,
                                        const std::vector<std::string>& keptDomains);
+
+// The same reading of a window of a text file too large to hold, whose encoding and kind were
+// told from the whole file (kindWords from its first bytes: publishedKindWords()): places are
+// offsets in the window, and only the addresses that start in [from, to) of it are named or
+// counted, so that windows that overlap name each address once.
+PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding encoding,
+                                         const char* kindWords, std::size_t from, std::size_t to,
+                                         const std::vector<std::string>& keptDomains);
+
+// What a text file is, in English words for the tool to translate ("a feed"), by its first bytes.
+const char* publishedKindWords(std::string_view firstBytes);
+
+// Whether bytes are UTF-8 up to where their last character may go on past them: where that is,
+// or nothing for bytes that are not UTF-8. A file read in windows is UTF-8 where every window,
+// joined to what the one before left, is.
+std::optional<std::size_t> utf8Prefix(std::string_view bytes);
 
 } // namespace quillmoor::pages

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -52,28 +53,38 @@ bool readFile(const fs::path& path, std::string& text)
 // How much of a file beside the pages is read before its bytes show whether it holds text.
 constexpr std::size_t FirstBytes = 4096;
 
-// A file beside the pages, whole where its first bytes may be text: a site's images, fonts,
-// archives and videos show what they are there, and are not read on.
-bool readOtherFileBytes(const fs::path& path, std::string& bytes)
+// A file beside the pages is read in windows of this size, each joined to the end of the one
+// before: its memory is the same for a log of 4 GB as for a feed.
+constexpr std::size_t WindowSize = 4 * 1024 * 1024;
+// What a window keeps of the one before: more than twice what the reading around an at sign
+// looks at on either side, so that every address stands whole in the window that names it.
+constexpr std::size_t WindowOverlap = 16 * 1024;
+
+// Reads on from where the descriptor stands until bytes holds size more or the file ends. False,
+// with errno set, where the file could not be read.
+bool readMore(int descriptor, std::string& bytes, std::size_t size, bool& ended)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
+    const std::size_t before = bytes.size();
+    bytes.resize(before + size);
+    std::size_t filled = before;
+    ended = false;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            bytes.resize(filled);
+            return false;
+        }
+        if (count == 0) {
+            ended = true;
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
     }
-    bytes.resize(FirstBytes);
-    ssize_t count = 0;
-    do {
-        count = ::read(descriptor, bytes.data(), bytes.size());
-    } while (count < 0 && errno == EINTR);
-    bool read = count >= 0;
-    bytes.resize(read ? static_cast<std::size_t>(count) : 0);
-    if (read && pages::publishedKindOf(bytes) == pages::PublishedKind::Text) {
-        read = readAll(descriptor, bytes);
-    }
-    const int error = errno;
-    ::close(descriptor);
-    errno = error;
-    return read;
+    bytes.resize(filled);
+    return true;
 }
 
 // A position as editors count it: lines from 1, and characters (not bytes) from 1, in the file's
@@ -81,18 +92,20 @@ bool readOtherFileBytes(const fs::path& path, std::string& bytes)
 class PositionCounter
 {
 public:
-    PositionCounter(std::string_view text, PageEncoding encoding)
-        : m_text(text), m_byteIsCharacter(encoding != PageEncoding::Utf8)
+    explicit PositionCounter(PageEncoding encoding)
+        : m_byteIsCharacter(encoding != PageEncoding::Utf8)
     {
     }
 
     // Offsets must come in order: the count goes on from the last one, so that a file is read
-    // once however many places in it are asked for.
-    void moveTo(std::size_t offset, LocatedFinding& place)
+    // once however many places in it are asked for. The bytes from the last offset on are in
+    // text, which starts at textStart in the file.
+    void moveTo(std::string_view text, std::size_t textStart, std::size_t offset,
+                LocatedFinding& place)
     {
-        offset = std::min(offset, m_text.size());
+        offset = std::min(offset, textStart + text.size());
         for (; m_offset < offset; ++m_offset) {
-            const auto byte = static_cast<unsigned char>(m_text[m_offset]);
+            const auto byte = static_cast<unsigned char>(text[m_offset - textStart]);
             if (byte == '\n') {
                 ++m_line;
                 m_column = 1;
@@ -105,7 +118,6 @@ public:
     }
 
 private:
-    std::string_view m_text;
     bool m_byteIsCharacter;
     std::size_t m_offset = 0;
     std::size_t m_line = 1;
@@ -120,12 +132,12 @@ std::size_t locate(std::string_view text, std::vector<PageFinding> found, PageEn
     std::stable_sort(found.begin(), found.end(), [](const PageFinding& a, const PageFinding& b) {
         return a.offset < b.offset;
     });
-    PositionCounter positions(text, encoding);
+    PositionCounter positions(encoding);
     std::size_t addresses = 0;
     for (PageFinding& finding : found) {
         addresses += finding.address.empty() || finding.verbatim ? 0 : 1;
         LocatedFinding& place = located.emplace_back();
-        positions.moveTo(finding.offset, place);
+        positions.moveTo(text, 0, finding.offset, place);
         place.finding = std::move(finding);
     }
     return addresses;
@@ -263,32 +275,134 @@ FileOutcome SiteRun::rewritePage(const SiteFile& file, nlink_t linksOutside) con
 
 // A file a folder publishes beside its pages is read, never written: its addresses are named, a
 // compressed one is counted for one line at the end of the run, and one that holds no text
-// (an image, a font) is passed over without a word.
+// (an image, a font) is passed over without a word. It is read in windows, twice where it is
+// larger than one: first for what it is (text without NUL bytes, and UTF-8 or not), then for
+// its addresses, each window joined to the end of the one before.
 FileOutcome SiteRun::readOtherFile(const fs::path& path) const
 {
     FileOutcome outcome;
     outcome.path = path;
     outcome.page = false;
-    std::string bytes;
-    if (!readOtherFileBytes(path, bytes)) {
-        const int error = errno;
+    const auto unreadable = [&](int error) {
         outcome.notes.push_back({FileNote::Kind::Unreadable, systemWords(error),
                                  pages::reason::UnreadableFile, 0,
                                  systemWords(error, Language::English)});
         outcome.totals.failed = true;
         return outcome;
+    };
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return unreadable(errno);
     }
-    pages::PublishedFileReading reading =
-        pages::readPublishedFile(bytes, m_options.rewrite.keptDomains);
-    if (reading.kind == pages::PublishedKind::Compressed) {
+    const std::unique_ptr<const int, void (*)(const int*)> closing(
+        &descriptor, [](const int* open) { ::close(*open); });
+    std::string bytes;
+    bool ended = false;
+    if (!readMore(descriptor, bytes, FirstBytes, ended)) {
+        return unreadable(errno);
+    }
+    const pages::PublishedKind kind = pages::publishedKindOf(bytes);
+    if (kind == pages::PublishedKind::Compressed) {
         outcome.totals.compressed = 1;
         outcome.totals.firstCompressed = path;
     }
-    locate(bytes, std::move(reading.findings), reading.encoding, outcome.findings);
-    outcome.totals.inOtherFiles = reading.exposed;
-    outcome.totals.verbatim = reading.verbatim;
-    outcome.totals.kept = reading.kept;
+    if (kind != pages::PublishedKind::Text) {
+        return outcome;
+    }
+    if (!ended && !readMore(descriptor, bytes, WindowSize - FirstBytes, ended)) {
+        return unreadable(errno);
+    }
+    if (ended) {
+        // The whole file is in hand.
+        pages::PublishedFileReading reading =
+            pages::readPublishedFile(bytes, m_options.rewrite.keptDomains);
+        locate(bytes, std::move(reading.findings), reading.encoding, outcome.findings);
+        outcome.totals.inOtherFiles = reading.exposed;
+        outcome.totals.verbatim = reading.verbatim;
+        outcome.totals.kept = reading.kept;
+        return outcome;
+    }
+    const char* kindWords = pages::publishedKindWords(bytes);
+    const std::optional<PageEncoding> encoding = textEncodingOf(descriptor, std::move(bytes));
+    if (!encoding) {
+        return errno != 0 ? unreadable(errno) : outcome;
+    }
+    if (!readInWindows(descriptor, *encoding, kindWords, outcome)) {
+        return unreadable(errno);
+    }
     return outcome;
+}
+
+// How a file read from its start is encoded: UTF-8 where every window is, else Latin-1 (as
+// windows-1252); nothing where it holds a NUL byte, and so no text (errno 0), or where it could
+// not be read (errno set).
+std::optional<PageEncoding> SiteRun::textEncodingOf(int descriptor, std::string window)
+{
+    bool utf8 = true;
+    std::string unfinished;
+    for (bool ended = false;;) {
+        if (std::memchr(window.data(), '\0', window.size()) != nullptr) {
+            errno = 0;
+            return std::nullopt;
+        }
+        if (utf8) {
+            unfinished += window;
+            const std::optional<std::size_t> whole = pages::utf8Prefix(unfinished);
+            utf8 = whole.has_value();
+            unfinished.erase(0, whole.value_or(unfinished.size()));
+        }
+        if (ended) {
+            break;
+        }
+        window.clear();
+        if (!readMore(descriptor, window, WindowSize, ended)) {
+            return std::nullopt;
+        }
+    }
+    return utf8 && unfinished.empty() ? PageEncoding::Utf8 : PageEncoding::Windows1252;
+}
+
+// The file's addresses, read from its start again in windows that overlap: each is named by the
+// window in which it starts before the part that the next window reads again.
+bool SiteRun::readInWindows(int descriptor, PageEncoding encoding, const char* kindWords,
+                            FileOutcome& outcome) const
+{
+    if (::lseek(descriptor, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    std::string window;
+    std::size_t windowStart = 0;
+    std::size_t named = 0;
+    PositionCounter positions(encoding);
+    for (bool ended = false; !ended;) {
+        if (!readMore(descriptor, window, WindowSize, ended)) {
+            return false;
+        }
+        const std::size_t windowEnd = windowStart + window.size();
+        const std::size_t nameTo = ended ? windowEnd : windowEnd - WindowOverlap / 2;
+        pages::PublishedFileReading reading =
+            pages::readPublishedWindow(window, encoding, kindWords, named - windowStart,
+                                       nameTo - windowStart, m_options.rewrite.keptDomains);
+        std::stable_sort(
+            reading.findings.begin(), reading.findings.end(),
+            [](const PageFinding& a, const PageFinding& b) { return a.offset < b.offset; });
+        for (PageFinding& finding : reading.findings) {
+            LocatedFinding& place = outcome.findings.emplace_back();
+            positions.moveTo(window, windowStart, windowStart + finding.offset, place);
+            finding.offset += windowStart;
+            place.finding = std::move(finding);
+        }
+        LocatedFinding end;
+        positions.moveTo(window, windowStart, nameTo, end);
+        outcome.totals.inOtherFiles += reading.exposed;
+        outcome.totals.verbatim += reading.verbatim;
+        outcome.totals.kept += reading.kept;
+        named = nameTo;
+        const std::size_t kept = std::min(WindowOverlap, window.size());
+        window.erase(0, window.size() - kept);
+        windowStart = windowEnd - kept;
+    }
+    return true;
 }
 
 // A failure inside one file's work (memory, say) is that file's, never the end of the run: a

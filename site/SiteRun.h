@@ -126,6 +126,9 @@ public:
 private:
     FileOutcome rewritePage(const SiteFile& file, nlink_t linksOutside) const;
     FileOutcome readOtherFile(const std::filesystem::path& path) const;
+    static std::optional<pages::PageEncoding> textEncodingOf(int descriptor, std::string window);
+    bool readInWindows(int descriptor, pages::PageEncoding encoding, const char* kindWords,
+                       FileOutcome& outcome) const;
 
     SiteOptions m_options;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -97,6 +98,36 @@ TEST_P(CliPublishedFileTest, NamesWhatAHarvesterFindsAndNeverWritesTheFile)
     EXPECT_EQ(readFile(path), GetParam().bytes);
 }
 
+// A file of 100,000 lines of 100 bytes, larger than a window of reading (4 MiB), with an address
+// at the start of each of the lines given: around where one window stops naming (8 KiB before its
+// end), where the next starts reading (16 KiB before it), and where a window ends. Then what ends.
+std::string largeFile(const std::vector<std::size_t>& lines, const std::string& end)
+{
+    std::string bytes;
+    bytes.reserve(100 * 100'000 + end.size());
+    for (std::size_t line = 0; line < 100'000; ++line) {
+        std::string text = std::binary_search(lines.begin(), lines.end(), line)
+                               ? "jane" + std::to_string(line) + "@example.org"
+                               : std::string();
+        text.resize(99, ' ');
+        bytes += text + "\n";
+    }
+    return bytes + end;
+}
+
+const std::vector<std::size_t> AroundWindowEdges = {0,      41'779, 41'780, 41'860,
+                                                    41'861, 41'862, 41'943, 83'804};
+
+std::vector<std::string> namedAtLineStarts(const std::vector<std::size_t>& lines)
+{
+    std::vector<std::string> named;
+    for (const std::size_t line : lines) {
+        named.push_back(std::to_string(line + 1) + ":1 \"jane" + std::to_string(line) +
+                        "@example.org\" \"in-file\"");
+    }
+    return named;
+}
+
 const std::string Png = std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + "jane@example.org";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,6 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "bob&#64;example.net\n" + std::string(9000, '\xE9') + "\ncarl\\u0040example.com",
             {"1:1 \"jane@example.org\" \"in-file\"", "3:5001 \"bob@example.net\" \"in-file\"",
              "5:1 \"carl@example.com\" \"in-file\""}},
+        PublishedCase{"AFileLargerThanAWindowNamesEachAddressOnce", "dump.sql",
+                      largeFile(AroundWindowEdges, "caf\xE9"),
+                      namedAtLineStarts(AroundWindowEdges)},
+        PublishedCase{"ANulByteFarIntoALargeFileMakesItNoText",
+                      "data.bin",
+                      largeFile(AroundWindowEdges, std::string(1, '\0')),
+                      {}},
         PublishedCase{"NoAddressesThoughAtSigns",
                       "versions.txt",
                       "rand@0.8.5 logo@2x.png @media print {}\n",
