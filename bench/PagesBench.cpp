@@ -219,4 +219,52 @@ BENCHMARK(BM_NestedBesideFlat)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A page's peak memory beside its size and beside gumbo's own peak on the same page, in the
+// same run: a page of megabytes of text on one line, an address every megabyte.
+void BM_LargePageMemory(benchmark::State& state)
+{
+    const auto megabytes = static_cast<std::size_t>(state.range(0));
+    const fs::path directory =
+        quillmoor::bench::workDirectory() / ("large-page" + std::to_string(megabytes));
+    fs::create_directories(directory / "site");
+    const fs::path page = directory / "site" / "page.html";
+    {
+        std::ofstream out(page, std::ios::binary);
+        out << "<p>";
+        const std::string words(1024 * 1024 - 32, 'w');
+        for (std::size_t k = 0; k < megabytes; ++k) {
+            out << words << " jane@example.org ";
+        }
+        out << "</p>";
+    }
+    double toolPeak = 0;
+    double gumboPeak = 0;
+    for (auto _ : state) {
+        const auto tool = quillmoor::bench::peakBytesOf({QUILLMOOR_CLI_PATH, "--pages", "-"}, page,
+                                                        directory / "out");
+        const auto gumbo = quillmoor::bench::peakBytesOf(
+            {QUILLMOOR_GUMBO_PARSE_ONLY_PATH, (directory / "site").string()}, "/dev/null",
+            directory / "gumbo-out");
+        if (!tool || !gumbo) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        state.SetIterationTime(1);
+        toolPeak = *tool;
+        gumboPeak = *gumbo;
+    }
+    const auto size = static_cast<double>(fs::file_size(page));
+    state.counters["page_MB"] = size / 1e6;
+    state.counters["peak_MB"] = toolPeak / 1e6;
+    state.counters["gumbo_peak_MB"] = gumboPeak / 1e6;
+    state.counters["x_page_beyond_gumbo"] = (toolPeak - gumboPeak) / size;
+    fs::remove_all(directory);
+}
+BENCHMARK(BM_LargePageMemory)
+    ->Name("quillmoor-cli--pages/large-page-memory")
+    ->Arg(200)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -443,4 +443,50 @@ BENCHMARK(BM_SiteWithALargePage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The peak memory of an audit of a small site beside a large text file (a database dump left in
+// the web root), beside the file's size: the file is read in windows, so the peak stays that of
+// the small site.
+void BM_LargeFileBesideASite(benchmark::State& state)
+{
+    const auto megabytes = static_cast<std::size_t>(state.range(0));
+    const fs::path directory =
+        quillmoor::bench::workDirectory() / ("large-file" + std::to_string(megabytes));
+    fs::create_directories(directory / "site");
+    std::ofstream(directory / "site" / "index.html", std::ios::binary)
+        << "<p>Write to jane@example.org</p>";
+    const fs::path dump = directory / "site" / "backup.sql";
+    {
+        std::ofstream out(dump, std::ios::binary);
+        const std::string line = "INSERT INTO log VALUES (1, '" + std::string(80, 'x') + "');\n";
+        std::string megabyte;
+        while (megabyte.size() + line.size() < 1024 * 1024) {
+            megabyte += line;
+        }
+        for (std::size_t k = 0; k < megabytes; ++k) {
+            out << megabyte << (k % 64 == 0 ? "contact jane@example.org\n" : "");
+        }
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        const auto measured = quillmoor::bench::peakBytesOf(
+            {QUILLMOOR_CLI_PATH, "--pages", "--check", (directory / "site").string()}, "/dev/null",
+            directory / "out", 1);
+        if (!measured) {
+            state.SkipWithError("the audit failed");
+            break;
+        }
+        state.SetIterationTime(1);
+        peak = *measured;
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(dump)) / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    fs::remove_all(directory);
+}
+BENCHMARK(BM_LargeFileBesideASite)
+    ->Name("quillmoor-cli--pages/large-file-beside-a-site")
+    ->Arg(4096)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
