@@ -3,6 +3,8 @@
 
 #include "MeasuredProcess.h"
 
+#include <cctype>
+
 #include <chrono>
 #include <fstream>
 
@@ -86,9 +88,14 @@ std::optional<double> peakBytesOf(const std::vector<std::string>& command,
     if (!costOf(timed, input, output, exitStatus)) {
         return std::nullopt;
     }
+    // A command that exits with a status other than 0 has GNU time say so on a line before.
     std::ifstream file(report);
     double kilobytes = 0;
-    file >> kilobytes;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line.front())) != 0) {
+            kilobytes = std::stod(line);
+        }
+    }
     return kilobytes * 1024;
 }
 
