@@ -752,7 +752,10 @@ TEST_P(PageRewriterNestingTest, ADeepPageIsNamedAndLeftWhole)
         named.push_back(shown(finding));
     }
     EXPECT_EQ(named, (std::vector<std::string>{" (too-deep)", "jane@example.org (too-deep)"}));
-    EXPECT_EQ(result.findings.front().detail, "2000");
+    // Every line names the depth, the address's too.
+    for (const PageFinding& finding : result.findings) {
+        EXPECT_EQ(finding.detail, "2000") << shown(finding);
+    }
     EXPECT_EQ(result.left, 1u);
 }
 
