@@ -137,6 +137,7 @@ void placeBelow(const fs::path& root, std::vector<SiteFile>& files)
         std::error_code error;
         const fs::path real = fs::canonical(file.path, error);
         if (error) {
+            file.unplaced = error.value();
             continue;
         }
         const fs::path below = real.lexically_relative(root);

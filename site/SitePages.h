@@ -25,6 +25,9 @@ struct SiteFile
     // Found through a link to a folder or file outside the real path of the folder given: read,
     // never written.
     bool outside = false;
+    // Why its real path could not be told (errno), where it could not (a link swapped as the walk
+    // went on): it is not written, since where a write would go is not known.
+    int unplaced = 0;
 };
 
 // A path the walk could not take: one that names nothing (reason "missing"), a folder that

@@ -152,10 +152,11 @@ std::size_t locate(std::string_view text, std::vector<PageFinding> found, PageEn
 bool writePage(const SiteFile& file, std::string_view text, FileOutcome& outcome,
                std::optional<nlink_t> linksOutside)
 {
-    std::string failure;
+    std::string failure = file.unplaced != 0 ? systemWords(file.unplaced) : std::string();
     const std::optional<nlink_t> otherLinks =
-        file.root.empty() ? replaceFile(file.path.string(), text, failure)
-                          : replaceFileWithin(file.root, file.below, text, failure);
+        file.unplaced != 0  ? std::nullopt
+        : file.root.empty() ? replaceFile(file.path.string(), text, failure)
+                            : replaceFileWithin(file.root, file.below, text, failure);
     if (!otherLinks) {
         outcome.notes.push_back({FileNote::Kind::CannotWrite, failure, {}, 0, {}});
         return false;
