@@ -5,6 +5,7 @@
 
 #include "TranslatableText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -54,12 +55,36 @@ bool percentMatters(std::string_view text)
     return text.starts_with("40") || text.starts_with("4&") || text.starts_with("&");
 }
 
-// How the files that are no page start, and what that start shows.
+// The bytes after a start that text may share with a file that is none: a stream's block header,
+// a container's form, a version. Four bytes alone would take "BZh, said the sign" or
+// "RIFF raff" for compressed data and an image.
+bool bzip2Follows(std::string_view bytes)
+{
+    const std::string_view block = bytes.substr(std::min<std::size_t>(4, bytes.size()), 6);
+    return bytes.size() >= 10 && bytes[3] >= '1' && bytes[3] <= '9' &&
+           (block == "1AY&SY" || block == "\x17\x72\x45\x38\x50\x90");
+}
+
+bool riffFormFollows(std::string_view bytes)
+{
+    const std::string_view form = bytes.substr(std::min<std::size_t>(8, bytes.size()), 4);
+    return form == "WEBP" || form == "WAVE" || form == "AVI " || form == "RMID" || form == "ACON" ||
+           form == "CDXA";
+}
+
+bool pdfVersionFollows(std::string_view bytes)
+{
+    return bytes.size() >= 8 && isDigit(bytes[5]) && bytes[6] == '.' && isDigit(bytes[7]);
+}
+
+// How the files that are no page start, and what that start shows; where text could start so
+// too, what must follow.
 struct Signature
 {
     std::string_view start;
     std::string_view why;
     bool compressed = false;
+    bool (*follows)(std::string_view) = nullptr;
 };
 
 constexpr std::array<Signature, 12> Signatures = {{
@@ -67,10 +92,11 @@ constexpr std::array<Signature, 12> Signatures = {{
     {"GIF87a", N_("it starts as a GIF image does")},
     {"GIF89a", N_("it starts as a GIF image does")},
     {"\xFF\xD8\xFF", N_("it starts as a JPEG image does")},
-    {"%PDF-", N_("it starts as a PDF document does")},
+    {"%PDF-", N_("it starts as a PDF document does"), false, pdfVersionFollows},
     {"PK\x03\x04", N_("it starts as a ZIP archive does")},
-    {"\x1F\x8B", N_("it starts as gzip-compressed data does"), true},
-    {"BZh", N_("it starts as bzip2-compressed data does"), true},
+    // The method byte after the magic: deflate, the only one gzip writes.
+    {"\x1F\x8B\x08", N_("it starts as gzip-compressed data does"), true},
+    {"BZh", N_("it starts as bzip2-compressed data does"), true, bzip2Follows},
     {"\xFD"
      "7zXZ",
      N_("it starts as xz-compressed data does"), true},
@@ -78,13 +104,14 @@ constexpr std::array<Signature, 12> Signatures = {{
     {"\x7F"
      "ELF",
      N_("it starts as a program does")},
-    {"RIFF", N_("it starts as a RIFF file (WebP, WAV, AVI) does")},
+    {"RIFF", N_("it starts as a RIFF file (WebP, WAV, AVI) does"), false, riffFormFollows},
 }};
 
 const Signature* signatureOf(std::string_view bytes)
 {
     for (const Signature& signature : Signatures) {
-        if (bytes.starts_with(signature.start)) {
+        if (bytes.starts_with(signature.start) &&
+            (signature.follows == nullptr || signature.follows(bytes))) {
             return &signature;
         }
     }
