@@ -227,6 +227,37 @@ DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding)
     return decoded;
 }
 
+std::string withUtf8Characters(std::string_view html)
+{
+    std::string text;
+    text.reserve(html.size());
+    for (std::size_t position = 0; position < html.size();) {
+        const std::size_t reference = html.find("&#", position);
+        const std::size_t end = reference == std::string_view::npos ? std::string_view::npos
+                                                                    : html.find(';', reference);
+        if (end == std::string_view::npos) {
+            text.append(html.substr(position));
+            break;
+        }
+        const std::string_view digits = html.substr(reference + 2, end - reference - 2);
+        std::uint32_t number = 0;
+        const bool decimal = !digits.empty() && digits.size() <= 7 &&
+                             std::all_of(digits.begin(), digits.end(), isDecimal);
+        for (const char digit : decimal ? digits : std::string_view()) {
+            number = number * 10 + static_cast<std::uint32_t>(digit - '0');
+        }
+        text.append(html.substr(position, reference - position));
+        if (decimal && number >= 0x80 && number <= 0x10FFFF &&
+            !(number >= 0xD800 && number <= 0xDFFF)) {
+            appendUtf8(text, number);
+        } else {
+            text.append(html.substr(reference, end + 1 - reference));
+        }
+        position = end + 1;
+    }
+    return text;
+}
+
 std::string percentDecoded(std::string_view text)
 {
     std::string decoded;

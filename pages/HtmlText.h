@@ -59,6 +59,11 @@ private:
 
 DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding);
 
+// HTML escaped for any page (characters beyond ASCII as numeric references, as escapeHtml()
+// writes them) with those characters written as UTF-8 instead, for a page in UTF-8: "&#1593;"
+// is "ع" there. Other references stay as they are.
+std::string withUtf8Characters(std::string_view html);
+
 // Text of a URL as its bytes: "%40" is an "@", "%C3%A4" an "ä" in UTF-8; a "%" that starts no
 // such pair stays as it is.
 std::string percentDecoded(std::string_view text);

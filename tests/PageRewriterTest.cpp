@@ -6,6 +6,7 @@
 
 #include "EscapeReader.h"
 
+#include "HtmlEscape.h"
 #include "SnippetComposer.h"
 
 #include <gtest/gtest.h>
@@ -689,6 +690,25 @@ INSTANTIATE_TEST_SUITE_P(
                         handler(0) + ">email</a>&gt;</li>",
                     {"jane@example.org"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A link text goes into a UTF-8 page as its characters, and as references only into a page whose
+// encoding cannot hold them.
+TEST(PageRewriterTest, ALinkTextIsWrittenInThePagesEncoding)
+{
+    const std::string arabic = "\xD8\xA7\xD9\x84\xD8\xA8\xD8\xB1\xD9\x8A\xD8\xAF";
+    const std::string escaped = escapeHtml(arabic + " & <b>");
+    PageRewriter::Options options;
+    options.textLinkHtml = escaped;
+    options.bracketedLinkHtml = escaped;
+    const PageRewrite utf8 = rewrite(Body + "<p>jane@example.org</p>", options);
+    EXPECT_EQ(withoutScriptBlock(utf8.text),
+              Body + "<p>" + link(0, arabic + " &amp; &lt;b&gt;") + "</p>");
+    const std::string latin = "<meta charset=windows-1252><p>Caf\xE9 jane@example.org</p>";
+    const PageRewrite windows1252 = rewrite(latin, options);
+    EXPECT_EQ(withoutScriptBlock(windows1252.text),
+              "<meta charset=windows-1252><p>Caf\xE9 " + link(0, escaped) + "</p>");
+    EXPECT_NE(escaped.find("&#1575;"), std::string::npos);
+}
 
 // A link's header fields go with it when it is scrambled; where the page is left as it was after
 // all, their addresses stand in it and are named too.
