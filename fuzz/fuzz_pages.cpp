@@ -16,12 +16,15 @@
 
 #include "SnippetComposer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,15 +71,24 @@ void requireEveryHarvestedRunNamed(const quillmoor::pages::PageRewrite& rewrite)
     for (const quillmoor::pages::PageFinding& finding : rewrite.findings) {
         named += lowercase(finding.address) + '\n';
     }
-    // The comment of false addresses is there for harvesters to take.
-    const std::size_t falseStart = text.find(quillmoor::FalseAddressesHeading);
-    const std::size_t falseEnd =
-        falseStart == std::string_view::npos ? falseStart : text.find("-->", falseStart);
+    // The comments of false addresses are there for harvesters to take: a page may hold more
+    // than one (a block pasted twice), and each is read as one.
+    std::vector<std::pair<std::size_t, std::size_t>> falseComments;
+    for (std::size_t start = text.find(quillmoor::FalseAddressesHeading);
+         start != std::string_view::npos;
+         start = text.find(quillmoor::FalseAddressesHeading, start + 1)) {
+        falseComments.emplace_back(start, text.find("-->", start));
+    }
+    const auto inFalseComment = [&](std::size_t at) {
+        return std::any_of(falseComments.begin(), falseComments.end(), [&](const auto& comment) {
+            return at > comment.first && at < comment.second;
+        });
+    };
     // A pattern's matches do not overlap: a run ends where the last one did.
     std::size_t lastEnd = 0;
     for (std::size_t at = text.find('@'); at != std::string_view::npos;
          at = text.find('@', at + 1)) {
-        if (at <= lastEnd || (at > falseStart && at < falseEnd)) {
+        if (at <= lastEnd || inFalseComment(at)) {
             continue;
         }
         // A local part of dots alone is none: no address starts with a dot.
