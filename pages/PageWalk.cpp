@@ -370,6 +370,7 @@ void PageWalk::flushRun()
     m_runByStart.clear();
     m_runByEnd.clear();
     m_runOrdered = false;
+    m_runReplacedTo = 0;
 }
 
 void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLedger& ledger)
@@ -392,6 +393,11 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         return;
     }
     if (keep(ledger, address)) {
+        return;
+    }
+    if (span.offset < m_runReplacedTo) {
+        // It stood in a link's own URL shown as its text, which the link text replaced.
+        ledger.scrambled(address);
         return;
     }
     const bool mailbox = span.place == AddressPlace::Mailbox || span.place == AddressPlace::RunsOn;
@@ -419,13 +425,15 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
     if (showsItsLink) {
         // The text of a mailto: link that shows its address is the place its link stands in,
         // counted and named once, with the link; it reads as an address in a sentence does. A
-        // text that is the link's own URL goes whole, query and all.
+        // text that is the link's own URL goes whole, query and all, and an address within that
+        // query goes with it.
         if (!context.linkLeft) {
             std::size_t from = span.offset;
             std::size_t to = span.offset + span.length;
             widenToMailtoUrl(run, from, to);
             edits.push_back({run.pageOffset(from), run.pageEnd(to) - run.pageOffset(from),
                              std::string(linkTextAt(run.text, from, to))});
+            m_runReplacedTo = to;
         }
         ledger.scrambled(address);
         return;
@@ -459,9 +467,9 @@ void PageWalk::widenToMailtoUrl(const RunText& run, std::size_t& from, std::size
     }
     from -= SchemeLength;
     if (to < run.text.size() && run.text[to] == '?') {
-        while (to < run.text.size() && run.pieceAt(to) == piece &&
-               static_cast<unsigned char>(run.text[to]) > 0x20 && run.text[to] != '<' &&
-               run.text[to] != '>') {
+        while (to < run.text.size() && run.pieceAt(to) == piece && run.text[to] > 0x20 &&
+               run.text[to] < 0x7F && run.text[to] != '<' && run.text[to] != '>' &&
+               run.text[to] != '"') {
             ++to;
         }
     }

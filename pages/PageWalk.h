@@ -222,6 +222,9 @@ private:
     std::vector<std::size_t> m_runByStart;
     std::vector<std::size_t> m_runByEnd;
     bool m_runOrdered = false;
+    // Where in the run's text the last link text that took an address's place ends: an address
+    // before it went with that text.
+    std::size_t m_runReplacedTo = 0;
 };
 
 } // namespace quillmoor::pages

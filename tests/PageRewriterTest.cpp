@@ -673,6 +673,11 @@ INSTANTIATE_TEST_SUITE_P(
                            "mailto:a@example.org?subject=help</a>",
                     Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">this email address</a>",
                     {"a@example.org?subject=help"}},
+        ReadingCase{"ALinkShowingItsOwnUrlWithAnotherAddress",
+                    Body + "<a href=\"mailto:a@example.org?cc=b@example.org\">"
+                           "mailto:a@example.org?cc=b@example.org</a>",
+                    Body + "<a href=\"/quillmoor.html\"" + handler(0) + ">this email address</a>",
+                    {"a@example.org?cc=b@example.org"}},
         ReadingCase{"AnArchivesListHelpLine",
                     Body + "<li>List-help: &lt;<a href=\"mailto:a@example.org?subject=help\">"
                            "mailto:a@example.org?subject=help</a>&gt;</li>",
