@@ -167,6 +167,10 @@ PageRewrite leftTooDeep(std::string_view page, std::size_t depth)
 {
     PageRewrite rewrite;
     rewrite.text = page;
+    // Nothing to say of a page that cannot hold an address, however deep.
+    if (!mayHoldAnAddress(page)) {
+        return rewrite;
+    }
     const std::string detail = std::to_string(depth);
     rewrite.findings.push_back(aboutThePage(0, reason::TooDeep, detail));
     nameWhatWasNotRead(rewrite, {{0, page.size(), 0}}, {}, reason::TooDeep);
