@@ -170,10 +170,12 @@ std::size_t beforeTrailingPunctuation(std::string_view text, std::size_t domainS
 }
 
 // A local part in double quotes ends at the quote before the "@": its opening quote, where one
-// stands within reach at the start of a run, begins the address.
-std::size_t quotedLocalPartStart(std::string_view text, std::size_t closingQuote)
+// stands within reach at the start of a run, begins the address. Nothing before floor is
+// looked at: an address read before ends there, and no address starts inside another.
+std::size_t quotedLocalPartStart(std::string_view text, std::size_t floor, std::size_t closingQuote)
 {
-    const std::size_t reach = closingQuote > LongestLocalPart ? closingQuote - LongestLocalPart : 0;
+    const std::size_t reach =
+        std::max(floor, closingQuote > LongestLocalPart ? closingQuote - LongestLocalPart : 0);
     for (std::size_t i = closingQuote; i > reach;) {
         --i;
         const char c = text[i];
@@ -219,7 +221,7 @@ std::vector<AddressSpan> findAddresses(std::string_view text, Reading reading)
             localPartStart(text, lastRunEnd, sign, url ? UrlDelimiters : LocalPartDelimiters);
         begin = afterLeadingQuotesAndInvisibles(text, begin, sign);
         if (begin == sign && sign > 0 && text[sign - 1] == '"') {
-            begin = std::min(begin, quotedLocalPartStart(text, sign - 1));
+            begin = std::min(begin, quotedLocalPartStart(text, lastRunEnd, sign - 1));
         }
 
         std::size_t end = domainEnd(text, sign + signLength);
