@@ -42,11 +42,10 @@ mode_t newFileMode()
 // The replacement belongs to whoever owned the file, so that a web server that reads through
 // the group still can. Only root may give a file away; others keep what chown allows, as
 // sed -i does.
-void takeOwnership(int descriptor, const OutputTarget& target)
+void takeOwnership(int descriptor, uid_t owner, gid_t group)
 {
-    if (::fchown(descriptor, target.owner, target.group) != 0) {
-        [[maybe_unused]] const int ignored =
-            ::fchown(descriptor, static_cast<uid_t>(-1), target.group);
+    if (::fchown(descriptor, owner, group) != 0) {
+        [[maybe_unused]] const int ignored = ::fchown(descriptor, static_cast<uid_t>(-1), group);
     }
 }
 
@@ -133,10 +132,7 @@ std::optional<OutputFile> OutputFile::createWithin(const std::filesystem::path& 
     if (!S_ISREG(status.st_mode)) {
         return fail(tr("it is no longer a regular file"));
     }
-    // No write bit at all protects a file from everyone, root included, as it would from an
-    // editor; renaming over it would otherwise go round that protection.
-    if ((status.st_mode & 0222) == 0 ||
-        ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+    if (isReadOnly(folder, name, status.st_mode)) {
         return fail(tr("it is read-only"));
     }
     std::string temporary;
@@ -147,13 +143,7 @@ std::optional<OutputFile> OutputFile::createWithin(const std::filesystem::path& 
     OutputFile file(name, std::move(temporary), descriptor);
     file.m_folder = folder;
     file.m_otherLinks = status.st_nlink - 1;
-    takeOwnership(descriptor, {OutputTarget::Kind::RegularFile,
-                               {},
-                               0,
-                               status.st_uid,
-                               status.st_gid,
-                               status.st_nlink,
-                               false});
+    takeOwnership(descriptor, status.st_uid, status.st_gid);
     if (::fchmod(descriptor, status.st_mode & 07777) != 0) {
         failure = std::strerror(errno);
         return std::nullopt;
@@ -199,7 +189,7 @@ std::optional<OutputFile> OutputFile::create(const std::string& path, std::strin
     }
     OutputFile file(target->path, std::move(temporary), descriptor);
     if (target->kind == OutputTarget::Kind::RegularFile) {
-        takeOwnership(descriptor, *target);
+        takeOwnership(descriptor, target->owner, target->group);
         file.m_otherLinks = target->links - 1;
     }
     // After chown, which clears the set-user-ID and set-group-ID bits.
@@ -256,10 +246,13 @@ bool OutputFile::commit()
     return false;
 }
 
-std::optional<nlink_t> replaceFile(const std::string& path, std::string_view text,
-                                   std::string& failure)
+namespace {
+
+// Writes text into a file made for it and puts it in place: the other hard links of the file
+// replaced, or nothing, with why, where the file keeps what it held.
+std::optional<nlink_t> writeWhole(std::optional<OutputFile> file, std::string_view text,
+                                  std::string& failure)
 {
-    std::optional<OutputFile> file = OutputFile::create(path, failure);
     if (!file) {
         return std::nullopt;
     }
@@ -270,19 +263,19 @@ std::optional<nlink_t> replaceFile(const std::string& path, std::string_view tex
     return file->otherLinks();
 }
 
+} // namespace
+
+std::optional<nlink_t> replaceFile(const std::string& path, std::string_view text,
+                                   std::string& failure)
+{
+    return writeWhole(OutputFile::create(path, failure), text, failure);
+}
+
 std::optional<nlink_t> replaceFileWithin(const std::filesystem::path& root,
                                          const std::filesystem::path& relative,
                                          std::string_view text, std::string& failure)
 {
-    std::optional<OutputFile> file = OutputFile::createWithin(root, relative, failure);
-    if (!file) {
-        return std::nullopt;
-    }
-    if (!writeAll(file->descriptor(), text) || !file->commit()) {
-        failure = std::strerror(errno);
-        return std::nullopt;
-    }
-    return file->otherLinks();
+    return writeWhole(OutputFile::createWithin(root, relative, failure), text, failure);
 }
 
 } // namespace quillmoor::site

@@ -65,15 +65,20 @@ OutputTarget existingFile(const std::string& path, const struct stat& status)
         target.owner = status.st_uid;
         target.group = status.st_gid;
         target.links = status.st_nlink;
-        // No write bit at all protects a file from everyone, root included, as it would from an
-        // editor; renaming over it would otherwise go round that protection.
-        target.readOnly = (status.st_mode & 0222) == 0 ||
-                          ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+        target.readOnly = isReadOnly(AT_FDCWD, path, status.st_mode);
     }
     return target;
 }
 
 } // namespace
+
+bool isReadOnly(int folder, const std::string& name, mode_t mode)
+{
+    // No write bit at all protects a file from everyone, root included, as it would from an
+    // editor; renaming over it would otherwise go round that protection.
+    return (mode & 0222) == 0 ||
+           ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0;
+}
 
 std::optional<OutputTarget> resolveOutput(const std::string& path)
 {

@@ -30,6 +30,10 @@ struct OutputTarget
     bool readOnly = false;
 };
 
+// Whether the regular file name in the folder (a descriptor, or AT_FDCWD for a path) of the given
+// mode may not be replaced: it has no write bit at all, or the user may not write it.
+bool isReadOnly(int folder, const std::string& name, mode_t mode);
+
 // Nothing, with errno set, where the path cannot be followed: a missing folder, a loop of links.
 std::optional<OutputTarget> resolveOutput(const std::string& path);
 
