@@ -60,4 +60,29 @@ bool writeAll(int descriptor, std::string_view text)
     return true;
 }
 
+bool readMore(int descriptor, std::string& bytes, std::size_t size, bool& ended)
+{
+    const std::size_t before = bytes.size();
+    bytes.resize(before + size);
+    std::size_t filled = before;
+    ended = false;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            bytes.resize(filled);
+            return false;
+        }
+        if (count == 0) {
+            ended = true;
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return true;
+}
+
 } // namespace quillmoor::site

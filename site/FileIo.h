@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,9 @@ bool readAll(int descriptor, std::string& text);
 
 // Writes all of text, however the writes are cut short. False, with errno set, when one failed.
 bool writeAll(int descriptor, std::string_view text);
+
+// Reads on from where the descriptor stands until bytes holds size more or the file ends, which
+// ended tells. False, with errno set, where the file could not be read.
+bool readMore(int descriptor, std::string& bytes, std::size_t size, bool& ended);
 
 } // namespace quillmoor::site

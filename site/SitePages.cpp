@@ -3,8 +3,10 @@
 
 #include "SitePages.h"
 
-#include "HtmlEscape.h"
+#include "FileIo.h"
 #include "Messages.h"
+
+#include "HtmlEscape.h"
 #include "PageRewriter.h"
 
 #include <algorithm>
@@ -102,18 +104,15 @@ std::optional<bool> startsAsAPage(const fs::path& path)
     if (descriptor < 0) {
         return std::nullopt;
     }
-    std::string start(512, '\0');
-    ssize_t count = 0;
-    do {
-        count = ::read(descriptor, start.data(), start.size());
-    } while (count < 0 && errno == EINTR);
+    std::string start;
+    bool ended = false;
+    const bool read = readMore(descriptor, start, 512, ended);
     const int error = errno;
     ::close(descriptor);
-    if (count < 0) {
+    if (!read) {
         errno = error;
         return std::nullopt;
     }
-    start.resize(static_cast<std::size_t>(count));
     std::string_view text = start;
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);

@@ -60,33 +60,6 @@ constexpr std::size_t WindowSize = 4 * 1024 * 1024;
 // looks at on either side, so that every address stands whole in the window that names it.
 constexpr std::size_t WindowOverlap = 16 * 1024;
 
-// Reads on from where the descriptor stands until bytes holds size more or the file ends. False,
-// with errno set, where the file could not be read.
-bool readMore(int descriptor, std::string& bytes, std::size_t size, bool& ended)
-{
-    const std::size_t before = bytes.size();
-    bytes.resize(before + size);
-    std::size_t filled = before;
-    ended = false;
-    while (filled < bytes.size()) {
-        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            bytes.resize(filled);
-            return false;
-        }
-        if (count == 0) {
-            ended = true;
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
-    }
-    bytes.resize(filled);
-    return true;
-}
-
 // A position as editors count it: lines from 1, and characters (not bytes) from 1, in the file's
 // own encoding.
 class PositionCounter
@@ -103,6 +76,14 @@ public:
     void moveTo(std::string_view text, std::size_t textStart, std::size_t offset,
                 LocatedFinding& place)
     {
+        advance(text, textStart, offset);
+        place.line = m_line;
+        place.column = m_column;
+    }
+
+    // Counts on to offset, where no place is asked for.
+    void advance(std::string_view text, std::size_t textStart, std::size_t offset)
+    {
         offset = std::min(offset, textStart + text.size());
         for (; m_offset < offset; ++m_offset) {
             const auto byte = static_cast<unsigned char>(text[m_offset - textStart]);
@@ -113,8 +94,6 @@ public:
                 ++m_column;
             }
         }
-        place.line = m_line;
-        place.column = m_column;
     }
 
 private:
@@ -393,8 +372,7 @@ bool SiteRun::readInWindows(int descriptor, PageEncoding encoding, const char* k
             finding.offset += windowStart;
             place.finding = std::move(finding);
         }
-        LocatedFinding end;
-        positions.moveTo(window, windowStart, nameTo, end);
+        positions.advance(window, windowStart, nameTo);
         outcome.totals.inOtherFiles += reading.exposed;
         outcome.totals.verbatim += reading.verbatim;
         outcome.totals.kept += reading.kept;
