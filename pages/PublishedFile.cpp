@@ -254,44 +254,14 @@ std::vector<Stretch> stretchesAround(std::string_view bytes, const std::vector<s
     return stretches;
 }
 
-} // namespace
-
-PublishedKind publishedKindOf(std::string_view bytes)
+// The addresses around the places that may spell an at sign, named or counted where they start
+// in [from, to) of bytes.
+void readAround(std::string_view bytes, const std::vector<std::size_t>& places,
+                const char* kindWords, std::size_t from, std::size_t to,
+                const std::vector<std::string>& keptDomains, PublishedFileReading& reading)
 {
-    if (startsAsCompressedData(bytes)) {
-        return PublishedKind::Compressed;
-    }
-    return whyNoPage(bytes) ? PublishedKind::NotText : PublishedKind::Text;
-}
-
-PublishedFileReading readPublishedFile(std::string_view bytes,
-                                       const std::vector<std::string>& keptDomains)
-{
-    PublishedFileReading reading;
-    reading.kind = publishedKindOf(bytes);
-    if (reading.kind != PublishedKind::Text) {
-        return reading;
-    }
-    const std::vector<std::size_t> places = possibleAtSigns(bytes);
-    if (places.empty()) {
-        return reading;
-    }
-    const PageEncoding encoding = isUtf8(bytes) ? PageEncoding::Utf8 : PageEncoding::Windows1252;
-    reading = readPublishedWindow(bytes, encoding, publishedKindWords(bytes), 0, bytes.size(),
-                                  keptDomains);
-    return reading;
-}
-
-PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding encoding,
-                                         const char* kindWords, std::size_t from, std::size_t to,
-                                         const std::vector<std::string>& keptDomains)
-{
-    PublishedFileReading reading;
-    reading.kind = PublishedKind::Text;
-    reading.encoding = encoding;
-    const std::vector<std::size_t> places = possibleAtSigns(window);
-    for (const Stretch& stretch : stretchesAround(window, places)) {
-        const ReadText read(window.substr(stretch.begin, stretch.end - stretch.begin),
+    for (const Stretch& stretch : stretchesAround(bytes, places)) {
+        const ReadText read(bytes.substr(stretch.begin, stretch.end - stretch.begin),
                             reading.encoding);
         const std::string& text = read.text();
         for (const AddressSpan& span : findAddresses(text)) {
@@ -320,6 +290,43 @@ PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding e
             reading.findings.push_back(std::move(finding));
         }
     }
+}
+
+} // namespace
+
+PublishedKind publishedKindOf(std::string_view bytes)
+{
+    if (startsAsCompressedData(bytes)) {
+        return PublishedKind::Compressed;
+    }
+    return whyNoPage(bytes) ? PublishedKind::NotText : PublishedKind::Text;
+}
+
+PublishedFileReading readPublishedFile(std::string_view bytes,
+                                       const std::vector<std::string>& keptDomains)
+{
+    PublishedFileReading reading;
+    reading.kind = publishedKindOf(bytes);
+    if (reading.kind != PublishedKind::Text) {
+        return reading;
+    }
+    const std::vector<std::size_t> places = possibleAtSigns(bytes);
+    if (places.empty()) {
+        return reading;
+    }
+    reading.encoding = isUtf8(bytes) ? PageEncoding::Utf8 : PageEncoding::Windows1252;
+    readAround(bytes, places, publishedKindWords(bytes), 0, bytes.size(), keptDomains, reading);
+    return reading;
+}
+
+PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding encoding,
+                                         const char* kindWords, std::size_t from, std::size_t to,
+                                         const std::vector<std::string>& keptDomains)
+{
+    PublishedFileReading reading;
+    reading.kind = PublishedKind::Text;
+    reading.encoding = encoding;
+    readAround(window, possibleAtSigns(window), kindWords, from, to, keptDomains, reading);
     return reading;
 }
 
