@@ -9,15 +9,14 @@
 // its program listings keep theirs.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startBrowsing } from './support/browser.mjs';
+import { serveBeforeAndAfter, withoutOwnBlock } from './support/beforeAndAfter.mjs';
 import { Harvesters } from './support/harvesters.mjs';
 import { readMailto } from './support/mailto.mjs';
-import { startSiteServer } from './support/pageServer.mjs';
 
 const cliPath = process.env.QUILLMOOR_CLI;
 const DocBookStylesheet = '/usr/share/xml/docbook/stylesheet/docbook-xsl/html/docbook.xsl';
@@ -119,35 +118,16 @@ const servedArchiveAudit = cli('--check', '--exclude', '.mhonarc.db', join(site,
 const manualAudit = cli('--check', join(site, 'manual'));
 const manualBefore = cli('--check', join(original, 'manual'));
 
-// The bytes of a page without the script block that holds its addresses, scrambled.
-const withoutOwnBlock = (text) =>
-  text.replace(/\r\n<!-- The javascript that will unscramble your email: -->[\s\S]*?<\/script>\r\n(?:<script>[\s\S]*?<\/script>\r\n)?/, '');
 // A harvester that stops at the "&#45;" of an ID in a comment takes the ID's end.
 const isMessageId = (address) => MessageIds.some((id) => id.toLowerCase().endsWith(address.toLowerCase()));
 
-let originalServer;
-let siteServer;
-let browser;
-let tab;
-
-before(async () => {
-  originalServer = await startSiteServer(original, { charset: null });
-  siteServer = await startSiteServer(site, { charset: null });
-  ({ browser, tab } = await startBrowsing());
-});
-
-after(async () => {
-  await browser?.close();
-  await originalServer?.close();
-  await siteServer?.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const served = serveBeforeAndAfter(original, site, work);
 
 // What a reader of the original page could write to: the addresses of its text and of the
 // mailto: links in its body, message IDs aside.
 async function mailboxesShown(page) {
-  await tab.visit(originalServer.origin + page);
-  const { text, mailtos } = await tab.page.evaluate(() => ({
+  await served.tab.visit(served.original.origin + page);
+  const { text, mailtos } = await served.tab.page.evaluate(() => ({
     text: document.body.innerText,
     mailtos: [...document.body.querySelectorAll('a[href^="mailto:" i]')].map((link) => link.href),
   }));
@@ -157,11 +137,11 @@ async function mailboxesShown(page) {
 
 // The addresses that the tool's links open, one click each.
 async function mailboxesOpened(page) {
-  await tab.visit(siteServer.origin + page);
-  const links = tab.page.locator('a[onclick^="javascript:unScramble("]');
+  await served.tab.visit(served.site.origin + page);
+  const links = served.tab.page.locator('a[onclick^="javascript:unScramble("]');
   const opened = [];
   for (let k = 0; k < (await links.count()); k += 1) {
-    const urls = await tab.navigationsDuring(() => links.nth(k).dispatchEvent('click'), 100);
+    const urls = await served.tab.navigationsDuring(() => links.nth(k).dispatchEvent('click'), 100);
     assert.equal(urls.length, 1, `${page}, link ${k}`);
     opened.push(...readMailto(urls[0]).recipients.map((address) => address.toLowerCase()));
   }
@@ -215,10 +195,10 @@ test('each link of a message opens an address that the message showed, and each 
 test('a message page reads as before in Chromium, but for the links', async () => {
   const marked = '\u220E';
   for (const page of messagePages) {
-    await tab.visit(originalServer.origin + page);
-    const before = await tab.page.evaluate(() => document.body.innerText);
-    await tab.visit(siteServer.origin + page);
-    const after = await tab.page.evaluate(() => {
+    await served.tab.visit(served.original.origin + page);
+    const before = await served.tab.page.evaluate(() => document.body.innerText);
+    await served.tab.visit(served.site.origin + page);
+    const after = await served.tab.page.evaluate(() => {
       for (const link of document.querySelectorAll('a[onclick^="javascript:unScramble("]')) {
         link.textContent = '\u220E';
       }
@@ -271,8 +251,8 @@ for (const [name, paragraph] of WordEnds) {
       .map((line) => /^quillmoor-cli: [^:]+:\d+:\d+: (.+?): /.exec(line)?.[1]?.toLowerCase())
       .filter(Boolean);
     const written = withoutOwnBlock(result.stdout);
-    await tab.page.setContent(written);
-    const text = await tab.page.evaluate(() => document.body.innerText);
+    await served.tab.page.setContent(written);
+    const text = await served.tab.page.evaluate(() => document.body.innerText);
     for (const [harvester, harvest] of Object.entries(Harvesters)) {
       for (const address of [...harvest(written), ...harvest(text)]) {
         const taken = address.toLowerCase();

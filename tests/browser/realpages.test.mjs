@@ -10,16 +10,15 @@
 // name; a page it did not change keeps every byte; a second run changes nothing.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startBrowsing } from './support/browser.mjs';
+import { serveBeforeAndAfter, withoutOwnBlock } from './support/beforeAndAfter.mjs';
 import { copyDocPages, docRoot } from './support/docPages.mjs';
 import { Harvesters } from './support/harvesters.mjs';
 import { readMailto } from './support/mailto.mjs';
-import { startSiteServer } from './support/pageServer.mjs';
 
 const cliPath = process.env.QUILLMOOR_CLI;
 
@@ -57,23 +56,7 @@ for (const line of firstRun.stderr.split('\n')) {
 
 const changed = pages.filter((page) => !readFileSync(join(original, page)).equals(readFileSync(join(site, page))));
 
-let originalServer;
-let siteServer;
-let browser;
-let tab;
-
-before(async () => {
-  originalServer = await startSiteServer(original, { charset: null });
-  siteServer = await startSiteServer(site, { charset: null });
-  ({ browser, tab } = await startBrowsing());
-});
-
-after(async () => {
-  await browser?.close();
-  await originalServer?.close();
-  await siteServer?.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const served = serveBeforeAndAfter(original, site, work);
 
 const lower = (addresses) => addresses.map((address) => address.toLowerCase());
 // A harvester's run is named where the tool named it or the run it stands in: a pattern
@@ -85,8 +68,8 @@ const mailable = (addresses) => addresses.filter((address) => /^[^@\s/]+@[^@\s/]
 
 // What a reader of the page sees: its rendered text, and the addresses its mailto: links open.
 async function shownAddresses(origin, page) {
-  await tab.visit(origin + encodeURI(page));
-  const { text, mailtos } = await tab.page.evaluate(() => ({
+  await served.tab.visit(origin + encodeURI(page));
+  const { text, mailtos } = await served.tab.page.evaluate(() => ({
     text: document.body ? document.body.innerText : '',
     mailtos: [...document.querySelectorAll('a[href]')]
       .map((link) => link.href)
@@ -114,12 +97,12 @@ test('a second run over the output changes nothing', () => {
 test('every link the tool made opens an address that the page showed before', async () => {
   let clicked = 0;
   for (const page of changed) {
-    const before = await shownAddresses(originalServer.origin, page);
-    await tab.visit(siteServer.origin + encodeURI(page));
-    const links = tab.page.locator('a[onclick^="javascript:unScramble("]');
+    const before = await shownAddresses(served.original.origin, page);
+    await served.tab.visit(served.site.origin + encodeURI(page));
+    const links = served.tab.page.locator('a[onclick^="javascript:unScramble("]');
     const count = await links.count();
     for (let k = 0; k < count; k += 1) {
-      const urls = await tab.navigationsDuring(() => links.nth(k).dispatchEvent('click'), 100);
+      const urls = await served.tab.navigationsDuring(() => links.nth(k).dispatchEvent('click'), 100);
       assert.equal(urls.length, 1, `${page}, link ${k}: ${urls}`);
       const { recipients } = readMailto(urls[0]);
       assert.equal(recipients.length, 1);
@@ -132,8 +115,8 @@ test('every link the tool made opens an address that the page showed before', as
 
 test('the rendered text of every changed page shows no address that the tool did not name', async () => {
   for (const page of changed) {
-    await tab.visit(siteServer.origin + encodeURI(page));
-    const text = await tab.page.evaluate(() => (document.body ? document.body.innerText : ''));
+    await served.tab.visit(served.site.origin + encodeURI(page));
+    const text = await served.tab.page.evaluate(() => (document.body ? document.body.innerText : ''));
     const reported = named.get(page) ?? new Set();
     // A harvester that reads "name at domain" in prose ("preserved at www.mail-archive.com")
     // finds what the page never wrote with an at sign; what the tool reads is what it wrote.
@@ -152,11 +135,6 @@ test('a page the tool did not change keeps every byte', () => {
     assert.ok(readFileSync(join(original, page)).equals(readFileSync(join(site, page))), page);
   }
 });
-
-// The bytes of a page as a pattern-matching harvester reads them, the script block the tool
-// wrote left out: every address there was scrambled or named.
-const withoutOwnBlock = (text) =>
-  text.replace(/\r\n<!-- The javascript that will unscramble your email: -->[\s\S]*?<\/script>\r\n(?:<script>[\s\S]*?<\/script>\r\n)?/, '');
 
 test('the bytes of every page, harvested, hold no address that the tool did not name', () => {
   for (const page of pages) {
