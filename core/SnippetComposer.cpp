@@ -293,6 +293,17 @@ void SnippetComposer::writeDataLink(const ScriptEntry& entry, std::string_view f
     sink.append(LinkClose);
 }
 
+void SnippetComposer::writePlainLink(std::string_view urlHtml, std::string_view linkTextHtml,
+                                     TextSink& sink) const
+{
+    sink.append(HrefStart);
+    sink.append(urlHtml);
+    sink.append("\"");
+    sink.append(LinkTextStart);
+    sink.append(linkTextHtml);
+    sink.append(LinkClose);
+}
+
 void SnippetComposer::writeDecoder(const SnippetOptions& options, TextSink& sink) const
 {
     sink.append(DecoderComment);

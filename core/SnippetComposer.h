@@ -61,6 +61,10 @@ struct SnippetOptions
     std::string_view linkTextHtml = "Email me!";
     std::span<const std::string_view> linkTextsHtml;
     std::string_view fallbackHtml = "/quillmoor.html";
+    // For text read by programs that run no script (a feed's items): each link a plain one to
+    // fallbackHtml (there, the item's own page), with no address in it in any form, and no
+    // script.
+    bool plainLinks = false;
 };
 
 // The decoder of the data-attribute form: a file that a site hosts once, for every page.
@@ -113,6 +117,10 @@ public:
     void writeDataLink(const ScriptEntry& entry, std::string_view fallbackHtml,
                        std::string_view linkTextHtml, TextSink& sink) const;
     void writeDecoder(const SnippetOptions& options, TextSink& sink) const;
+
+    // The link of the plain form: to urlHtml, reading linkTextHtml, both escaped already.
+    void writePlainLink(std::string_view urlHtml, std::string_view linkTextHtml,
+                        TextSink& sink) const;
 
     // The comment of 26 false addresses. Each call continues the sequence of the last.
     void writeFalseAddresses(TextSink& sink);

@@ -7,6 +7,7 @@
 #include "HtmlDocument.h"
 #include "HtmlText.h"
 #include "NestingDepth.h"
+#include "PageEdit.h"
 #include "PageScan.h"
 #include "PageWalk.h"
 #include "ScriptBlock.h"
@@ -73,44 +74,6 @@ std::size_t scriptBlockOffset(const GumboNode* node, std::string_view page)
         }
     }
     return page.size();
-}
-
-// The page with its edits, and which of its bytes are the page's own.
-std::string applied(std::string_view page, std::vector<PageEdit> edits,
-                    std::vector<CopiedBytes>& copied)
-{
-    std::stable_sort(edits.begin(), edits.end(),
-                     [](const PageEdit& a, const PageEdit& b) { return a.offset < b.offset; });
-    std::string text;
-    text.reserve(page.size() + 4096);
-    std::size_t from = 0;
-    const auto copy = [&](std::size_t to) {
-        copied.push_back({text.size(), to - from, from});
-        text.append(page.substr(from, to - from));
-    };
-    for (const PageEdit& edit : edits) {
-        copy(edit.offset);
-        text.append(edit.replacement);
-        from = edit.offset + edit.length;
-    }
-    copy(page.size());
-    return text;
-}
-
-// Where a byte of the written page stood in the page as read, if it is the page's own.
-std::optional<std::size_t> readOffset(const std::vector<CopiedBytes>& copied, std::size_t written)
-{
-    auto after = std::upper_bound(
-        copied.begin(), copied.end(), written,
-        [](std::size_t offset, const CopiedBytes& bytes) { return offset < bytes.written; });
-    if (after == copied.begin()) {
-        return std::nullopt;
-    }
-    const CopiedBytes& bytes = *std::prev(after);
-    if (written >= bytes.written + bytes.length) {
-        return std::nullopt;
-    }
-    return bytes.read + (written - bytes.written);
 }
 
 // Every run in the written page that a harvester takes for an address, where the walk read none
@@ -294,7 +257,10 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
         nameWhatWasNotRead(rewrite, wholePage, std::move(walk.accounted));
         return finished(std::move(rewrite));
     }
-    if (walk.scrambled > 0) {
+    if (walk.scrambled > 0 && m_options.form.plainLinks) {
+        // Plain links need no script: each leads to its page as it stands.
+        walk.numberLinks({});
+    } else if (walk.scrambled > 0) {
         std::optional<ScriptBlock> ownBlock;
         if (!walk.unScrambleScripts.empty() && !m_options.form.dataAttributes) {
             ownBlock = ScriptBlock::readBack(parsed, walk.unScrambleScripts, m_composer);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HtmlText.h"
+#include "PageEdit.h"
 #include "RfcEmailCheck.h"
 #include "SnippetComposer.h"
 
@@ -20,7 +21,6 @@ namespace quillmoor::pages {
 
 class PageWalk;
 struct ScriptBlock;
-struct PageEdit;
 
 // The stable names of the reasons for a finding, for programs that read them: the words of a
 // finding may change, these do not.
@@ -55,6 +55,12 @@ inline constexpr std::string_view UnparsedMarkup = "unparsed-markup";
 inline constexpr std::string_view TooDeep = "too-deep";
 // In a file a site publishes that is no page: a feed, a search index, a copied source.
 inline constexpr std::string_view InFile = "in-file";
+// What the rewrite of such a file takes out: an address in a feed's item, which becomes a link
+// to the item's page; one in a feed's plain text, and one in a JSON string, which give way to the
+// link text.
+inline constexpr std::string_view FeedItem = "feed-item";
+inline constexpr std::string_view FeedText = "feed-text";
+inline constexpr std::string_view JsonString = "json-string";
 // What the tool that reads the files says of one it could not read.
 inline constexpr std::string_view UnreadableFolder = "unreadable-folder";
 inline constexpr std::string_view UnreadablePage = "unreadable-page";
@@ -93,15 +99,6 @@ struct PageFinding
     bool scrambled = false;
     // No mailbox but a run in a URL, a remote or a pattern, which stays as the page wrote it.
     bool verbatim = false;
-};
-
-// A stretch of the written page copied from the page as it was read: written bytes from written
-// on are the page's from read on.
-struct CopiedBytes
-{
-    std::size_t written;
-    std::size_t length;
-    std::size_t read;
 };
 
 struct PageRewrite

@@ -702,7 +702,9 @@ void PageWalk::numberLinks(std::span<const ScriptHalves> existing)
 std::string PageWalk::linkFor(std::size_t index, std::string_view text) const
 {
     StringSink link;
-    if (m_options.form.dataAttributes) {
+    if (m_options.form.plainLinks) {
+        m_composer.writePlainLink(m_options.form.fallbackHtml, text, link);
+    } else if (m_options.form.dataAttributes) {
         m_composer.writeDataLink(entries[index], m_options.form.fallbackHtml, text, link);
     } else {
         m_composer.writeLink(index, m_options.form.fallbackHtml, text, link);
@@ -714,7 +716,9 @@ std::string PageWalk::linkFor(std::size_t index, std::string_view text) const
 std::string PageWalk::clickHandlerFor(std::size_t index) const
 {
     StringSink handler;
-    if (m_options.form.dataAttributes) {
+    if (m_options.form.plainLinks) {
+        // The link's own href leads to the fallback already; it gains nothing.
+    } else if (m_options.form.dataAttributes) {
         m_composer.writeDataAttributes(entries[index], handler);
     } else {
         m_composer.writeClickHandler(index, handler);

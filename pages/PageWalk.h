@@ -8,6 +8,7 @@
 #include "HtmlText.h"
 #include "PageRewriter.h"
 
+#include "PageEdit.h"
 #include "SnippetComposer.h"
 
 #include <gumbo.h>
@@ -22,14 +23,6 @@
 #include <vector>
 
 namespace quillmoor::pages {
-
-// A change to the page: length bytes at offset replaced.
-struct PageEdit
-{
-    std::size_t offset;
-    std::size_t length;
-    std::string replacement;
-};
 
 // Where the walk is in the page: inside which link, and which address that link opens; inside
 // code, whose text is an example that must stay as it is.

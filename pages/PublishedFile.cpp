@@ -5,6 +5,7 @@
 
 #include "AddressCheck.h"
 #include "AddressFinder.h"
+#include "LayeredText.h"
 #include "PageScan.h"
 #include "TextCharacters.h"
 #include "TranslatableText.h"
@@ -48,123 +49,56 @@ std::string_view rootElement(std::string_view text)
     return text.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
 }
 
-// What the file is, in English words for the tool to translate: what its first bytes show.
-const char* kindInWords(std::string_view text)
+// What the text is by its first bytes.
+PublishedText textOf(std::string_view text)
 {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
     if (text.starts_with("BEGIN:VCARD")) {
-        return N_("a vCard");
+        return PublishedText::VCard;
     }
     if (text.starts_with("BEGIN:VCALENDAR")) {
-        return N_("a calendar");
+        return PublishedText::Calendar;
     }
     if (text.starts_with("{") || text.starts_with("[")) {
-        return N_("JSON data");
+        return PublishedText::Json;
     }
     if (text.starts_with("<")) {
         const std::string_view root = rootElement(text.substr(0, 4096));
         if (root == "rss" || root == "feed" || root == "rdf:RDF") {
-            return N_("a feed");
+            return PublishedText::Feed;
         }
         if (root == "urlset" || root == "sitemapindex") {
-            return N_("a sitemap");
+            return PublishedText::Sitemap;
         }
+        return PublishedText::Xml;
+    }
+    return PublishedText::Plain;
+}
+
+// What the text is, in English words for the tool to translate.
+const char* wordsFor(PublishedText text)
+{
+    switch (text) {
+    case PublishedText::VCard:
+        return N_("a vCard");
+    case PublishedText::Calendar:
+        return N_("a calendar");
+    case PublishedText::Json:
+        return N_("JSON data");
+    case PublishedText::Feed:
+        return N_("a feed");
+    case PublishedText::Sitemap:
+        return N_("a sitemap");
+    case PublishedText::Xml:
         return N_("an XML document");
+    case PublishedText::Plain:
+        break;
     }
     return N_("a text file");
 }
-
-// Text with JSON's string escapes read: "\u0040" is an "@" (a pair of escaped surrogates one
-// character), "\/" a "/", "\n" a line's end. Other backslashes stay as they are.
-DecodedText jsonUnescaped(std::string_view text)
-{
-    DecodedText decoded;
-    decoded.text.reserve(text.size());
-    const auto hexAt = [&](std::size_t at) -> std::optional<char32_t> {
-        if (at + 6 > text.size() || text[at] != '\\' || (text[at + 1] != 'u')) {
-            return std::nullopt;
-        }
-        char32_t value = 0;
-        for (std::size_t k = at + 2; k < at + 6; ++k) {
-            const char c = text[k];
-            const int digit = c >= '0' && c <= '9'   ? c - '0'
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-            if (digit < 0) {
-                return std::nullopt;
-            }
-            value = value * 16 + static_cast<char32_t>(digit);
-        }
-        return value;
-    };
-    std::size_t position = 0;
-    while (position < text.size()) {
-        char32_t character = static_cast<unsigned char>(text[position]);
-        std::size_t length = 1;
-        if (text[position] == '\\' && position + 1 < text.size()) {
-            const char escaped = text[position + 1];
-            static constexpr std::string_view Simple = "\"\\/bfnrt";
-            static constexpr std::string_view Meaning = "\"\\/\b\f\n\r\t";
-            if (const std::size_t k = Simple.find(escaped); k != std::string_view::npos) {
-                character = static_cast<unsigned char>(Meaning[k]);
-                length = 2;
-            } else if (const auto unit = hexAt(position)) {
-                character = *unit;
-                length = 6;
-                const auto low = hexAt(position + 6);
-                if (*unit >= 0xD800 && *unit <= 0xDBFF && low && *low >= 0xDC00 && *low <= 0xDFFF) {
-                    character = 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
-                    length = 12;
-                }
-            }
-        }
-        if (length == 1) {
-            decoded.appendCopied(text.substr(position, 1), position);
-        } else {
-            decoded.append(character, position);
-        }
-        position += length;
-    }
-    decoded.endSourceAt(text.size());
-    return decoded;
-}
-
-// The text a harvester reads in the file, layer by layer, and for each of its bytes where it
-// came from in the file: the file's own references decoded (XML's, in a feed), JSON's escapes,
-// then the references of the markup that the first layer unescaped. A layer with nothing to
-// decode is not made.
-class ReadText
-{
-public:
-    ReadText(std::string_view bytes, PageEncoding encoding)
-        : m_layers{decodeHtmlText(bytes, encoding)}
-    {
-        if (text().find('\\') != std::string::npos) {
-            m_layers.push_back(jsonUnescaped(text()));
-        }
-        if (text().find('&') != std::string::npos) {
-            m_layers.push_back(decodeHtmlText(text(), PageEncoding::Utf8));
-        }
-    }
-
-    const std::string& text() const { return m_layers.back().text; }
-
-    // Where the character at index of the text starts in the file.
-    std::size_t fileOffset(std::size_t index) const
-    {
-        for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
-            index = layer->sourceBegin(index);
-        }
-        return index;
-    }
-
-private:
-    std::vector<DecodedText> m_layers;
-};
 
 // How far around a place that may hold an "@" the file is read: more than the longest address
 // with every character escaped, and the URL or pattern around it that tells what it is.
@@ -261,8 +195,8 @@ void readAround(std::string_view bytes, const std::vector<std::size_t>& places,
                 const std::vector<std::string>& keptDomains, PublishedFileReading& reading)
 {
     for (const Stretch& stretch : stretchesAround(bytes, places)) {
-        const ReadText read(bytes.substr(stretch.begin, stretch.end - stretch.begin),
-                            reading.encoding);
+        const LayeredText read(bytes.substr(stretch.begin, stretch.end - stretch.begin),
+                               reading.encoding);
         const std::string& text = read.text();
         for (const AddressSpan& span : findAddresses(text)) {
             PageFinding finding;
@@ -330,9 +264,14 @@ PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding e
     return reading;
 }
 
+PublishedText publishedTextOf(std::string_view firstBytes)
+{
+    return textOf(firstBytes.substr(0, 4096));
+}
+
 const char* publishedKindWords(std::string_view firstBytes)
 {
-    return kindInWords(firstBytes.substr(0, 4096));
+    return wordsFor(publishedTextOf(firstBytes));
 }
 
 std::optional<std::size_t> utf8Prefix(std::string_view bytes)

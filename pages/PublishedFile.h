@@ -60,6 +60,19 @@ PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding e
                                          const char* kindWords, std::size_t from, std::size_t to,
                                          const std::vector<std::string>& keptDomains);
 
+// What a text file holds, by its first bytes.
+enum class PublishedText {
+    VCard,
+    Calendar,
+    Json,
+    // RSS, RSS 1.0 or Atom.
+    Feed,
+    Sitemap,
+    Xml,
+    Plain,
+};
+PublishedText publishedTextOf(std::string_view firstBytes);
+
 // What a text file is, in English words for the tool to translate ("a feed"), by its first bytes.
 const char* publishedKindWords(std::string_view firstBytes);
 
