@@ -27,7 +27,7 @@ struct Sentence
     const char* audit;
 };
 
-constexpr std::array<Sentence, 25> Sentences = {{
+constexpr std::array<Sentence, 28> Sentences = {{
     {reason::InScript, N_("in a script, where it cannot be scrambled; left as it was"),
      N_("in a script, where it cannot be scrambled; would be left as it is")},
     {reason::InStyle, N_("in a style sheet, where it cannot be scrambled; left as it was"),
@@ -105,6 +105,13 @@ constexpr std::array<Sentence, 25> Sentences = {{
         "instead"),
      N_("a link in the page's head, which would point to the page for visitors without scripts "
         "instead")},
+    // What the rewrite of a feed or JSON data takes out.
+    {reason::FeedItem, N_("in a feed's item; became a link to the item's page"),
+     N_("in a feed's item; would become a link to the item's page")},
+    {reason::FeedText, N_("in a feed's text; gave way to the link text"),
+     N_("in a feed's text; would give way to the link text")},
+    {reason::JsonString, N_("in JSON data; gave way to the link text"),
+     N_("in JSON data; would give way to the link text")},
 }};
 
 } // namespace

@@ -6,10 +6,15 @@
 namespace quillmoor::site {
 namespace {
 
-// Addresses in the other files a site publishes, and runs in URLs, commands and patterns, which
-// are no addresses left: a clause each, where there are any.
+// Addresses taken out of the other files a site publishes and left in them, and runs in URLs,
+// commands and patterns, which are no addresses left: a clause each, where there are any.
 std::string withOtherClauses(std::string summary, const SiteTotals& totals, bool audit)
 {
+    if (totals.takenOut > 0) {
+        summary =
+            fill(tr("{1}; {2}"), {summary, trCount(totals.takenOut, "{1} taken out of another file",
+                                                   "{1} taken out of other files")});
+    }
     if (totals.inOtherFiles > 0) {
         summary =
             fill(tr("{1}; {2}"),

@@ -10,6 +10,7 @@
 
 #include "PageScan.h"
 #include "PublishedFile.h"
+#include "PublishedRewriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -52,6 +53,10 @@ bool readFile(const fs::path& path, std::string& text)
 
 // How much of a file beside the pages is read before its bytes show whether it holds text.
 constexpr std::size_t FirstBytes = 4096;
+
+// A feed or JSON data up to this size is held whole and rewritten; a larger one is read in
+// windows and named, as any other file is.
+constexpr std::size_t RewrittenAtMost = 64 * 1024 * 1024;
 
 // A file beside the pages is read in windows of this size, each joined to the end of the one
 // before: its memory is the same for a log of 4 GB as for a feed.
@@ -172,6 +177,7 @@ SiteTotals& SiteTotals::operator+=(const SiteTotals& file)
     verbatim += file.verbatim;
     unwritten += file.unwritten;
     inOtherFiles += file.inOtherFiles;
+    takenOut += file.takenOut;
     if (compressed == 0) {
         firstCompressed = file.firstCompressed;
     }
@@ -253,13 +259,15 @@ FileOutcome SiteRun::rewritePage(const SiteFile& file, nlink_t linksOutside) con
     return outcome;
 }
 
-// A file a folder publishes beside its pages is read, never written: its addresses are named, a
-// compressed one is counted for one line at the end of the run, and one that holds no text
-// (an image, a font) is passed over without a word. It is read in windows, twice where it is
-// larger than one: first for what it is (text without NUL bytes, and UTF-8 or not), then for
-// its addresses, each window joined to the end of the one before.
-FileOutcome SiteRun::readOtherFile(const fs::path& path) const
+// A file a folder publishes beside its pages is read: its addresses are named, a compressed one
+// is counted for one line at the end of the run, and one that holds no text (an image, a font)
+// is passed over without a word. A feed or JSON data that can be held whole is rewritten
+// (rewriteOtherFile). Any other is read in windows, twice where it is larger than one: first for
+// what it is (text without NUL bytes, and UTF-8 or not), then for its addresses, each window
+// joined to the end of the one before; it is never written.
+FileOutcome SiteRun::readOtherFile(const SiteFile& file, nlink_t linksOutside) const
 {
+    const fs::path& path = file.path;
     FileOutcome outcome;
     outcome.path = path;
     outcome.page = false;
@@ -289,11 +297,16 @@ FileOutcome SiteRun::readOtherFile(const fs::path& path) const
     if (kind != pages::PublishedKind::Text) {
         return outcome;
     }
-    if (!ended && !readMore(descriptor, bytes, WindowSize - FirstBytes, ended)) {
+    const std::size_t wholeAtMost =
+        pages::PublishedRewriter::rewrites(bytes) ? RewrittenAtMost : WindowSize;
+    if (!ended && !readMore(descriptor, bytes, wholeAtMost - FirstBytes, ended)) {
         return unreadable(errno);
     }
     if (ended) {
         // The whole file is in hand.
+        if (rewriteOtherFile(file, bytes, linksOutside, outcome)) {
+            return outcome;
+        }
         pages::PublishedFileReading reading =
             pages::readPublishedFile(bytes, m_options.rewrite.keptDomains);
         locate(bytes, std::move(reading.findings), reading.encoding, outcome.findings);
@@ -311,6 +324,44 @@ FileOutcome SiteRun::readOtherFile(const fs::path& path) const
         return unreadable(errno);
     }
     return outcome;
+}
+
+// A feed or JSON data loses its addresses as a page does, and is replaced whole as a page is,
+// where it is a file of the folder. Gives whether it is such a file: another is read as it is.
+bool SiteRun::rewriteOtherFile(const SiteFile& file, std::string_view bytes, nlink_t linksOutside,
+                               FileOutcome& outcome) const
+{
+    const std::optional<pages::PublishedRewrite> rewrite =
+        pages::PublishedRewriter(m_options.rewrite).rewrite(bytes);
+    if (!rewrite) {
+        return false;
+    }
+    SiteTotals& totals = outcome.totals;
+    std::vector<PageFinding> findings = rewrite->left.findings;
+    if (m_options.rewrite.nameScrambled) {
+        findings.insert(findings.end(), rewrite->replaced.begin(), rewrite->replaced.end());
+    }
+    locate(bytes, std::move(findings), rewrite->left.encoding, outcome.findings);
+    totals.verbatim = rewrite->left.verbatim;
+    totals.kept = rewrite->left.kept;
+    totals.inOtherFiles = rewrite->left.exposed;
+    const std::size_t replaced = rewrite->replaced.size();
+    if (m_options.check || !rewrite->changed) {
+        totals.inOtherFiles += replaced;
+        return true;
+    }
+    if (file.outside) {
+        outcome.notes.push_back({FileNote::Kind::OutsideTheFolder, {}, {}, 0, {}});
+        totals.inOtherFiles += replaced;
+        return true;
+    }
+    if (!writePage(file, rewrite->text, outcome, linksOutside)) {
+        totals.failed = true;
+        totals.inOtherFiles += replaced;
+        return true;
+    }
+    totals.takenOut = replaced;
+    return true;
 }
 
 // How a file read from its start is encoded: UTF-8 where every window is, else Latin-1 (as
@@ -389,7 +440,7 @@ bool SiteRun::readInWindows(int descriptor, PageEncoding encoding, const char* k
 FileOutcome SiteRun::process(const SiteFile& file, nlink_t linksOutside) const
 {
     try {
-        return file.page ? rewritePage(file, linksOutside) : readOtherFile(file.path);
+        return file.page ? rewritePage(file, linksOutside) : readOtherFile(file, linksOutside);
     } catch (const std::exception& failure) {
         FileOutcome outcome;
         outcome.path = file.path;
@@ -430,8 +481,7 @@ std::vector<nlink_t> linksOutside(const std::vector<SiteFile>& files)
     std::map<std::pair<dev_t, ino_t>, nlink_t> namesInRun;
     for (std::size_t k = 0; k < files.size(); ++k) {
         struct stat status = {};
-        if (files[k].page && files[k].path != StandardInput &&
-            ::stat(files[k].path.c_str(), &status) == 0) {
+        if (files[k].path != StandardInput && ::stat(files[k].path.c_str(), &status) == 0) {
             identity[k] = std::make_pair(status.st_dev, status.st_ino);
             links[k] = status.st_nlink;
             ++namesInRun[*identity[k]];

@@ -49,8 +49,10 @@ struct SiteTotals
     std::size_t unwritten = 0;
     // In an audit: addresses that stand in plain text.
     std::size_t exposed = 0;
-    // Addresses in the other files a site publishes, which are never changed.
+    // Addresses that stand readable in the other files a site publishes (in an audit, those
+    // that a rewrite would take out too), and those taken out of feeds and JSON data.
     std::size_t inOtherFiles = 0;
+    std::size_t takenOut = 0;
     // Compressed files, which are not read, and the first of them.
     std::size_t compressed = 0;
     std::filesystem::path firstCompressed;
@@ -108,8 +110,9 @@ struct FileOutcome
 
 // The files of a site, each read, rewritten or audited on as many threads as the options ask
 // for, and handed to done in the order of the files, on the calling thread. A page is replaced
-// whole or not at all; a file that is no page is never written. Where stop is set, the files not
-// yet started are handed over as skipped: the pages done stay done, no page is half-written.
+// whole or not at all, and so is a feed or JSON data; no other file is written. Where stop is set,
+// the files not yet started are handed over as skipped: the pages done stay done, no page is
+// half-written.
 class SiteRun
 {
 public:
@@ -125,7 +128,9 @@ public:
 
 private:
     FileOutcome rewritePage(const SiteFile& file, nlink_t linksOutside) const;
-    FileOutcome readOtherFile(const std::filesystem::path& path) const;
+    FileOutcome readOtherFile(const SiteFile& file, nlink_t linksOutside) const;
+    bool rewriteOtherFile(const SiteFile& file, std::string_view bytes, nlink_t linksOutside,
+                          FileOutcome& outcome) const;
     static std::optional<pages::PageEncoding> textEncodingOf(int descriptor, std::string window);
     bool readInWindows(int descriptor, pages::PageEncoding encoding, const char* kindWords,
                        FileOutcome& outcome) const;
@@ -133,8 +138,7 @@ private:
     SiteOptions m_options;
 };
 
-// For each page, how many hard links its file has beyond the names of it among the files; none
-// for the other files, which are never written.
+// For each file, how many hard links it has beyond the names of it among the files.
 std::vector<nlink_t> linksOutside(const std::vector<SiteFile>& files);
 
 } // namespace quillmoor::site

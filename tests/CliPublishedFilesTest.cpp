@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Fenwright
 
-// The files a site publishes beside its pages, read as a harvester reads them and never written.
+// The files a site publishes beside its pages, read as a harvester reads them: feeds and JSON data
+// rewritten, every other file left as it is.
 
 #include "ProcessRunner.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +58,8 @@ struct PublishedCase
     std::string bytes;
     // What the audit names in it, as line:column address reason.
     std::vector<std::string> named;
+    // The file as --in-place leaves it, where it changes.
+    std::optional<std::string> written = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const PublishedCase& row)
@@ -76,7 +80,7 @@ protected:
     fs::path site;
 };
 
-TEST_P(CliPublishedFileTest, NamesWhatAHarvesterFindsAndNeverWritesTheFile)
+TEST_P(CliPublishedFileTest, NamesWhatAHarvesterFindsAndRewritesOnlyFeedsAndJson)
 {
     const fs::path path = site / GetParam().file;
     writeFile(path, GetParam().bytes);
@@ -90,12 +94,14 @@ TEST_P(CliPublishedFileTest, NamesWhatAHarvesterFindsAndNeverWritesTheFile)
                         field(line, "address") + " " + field(line, "reason"));
     }
     EXPECT_EQ(named, GetParam().named) << audit.standardError;
-    const bool exposed = audit.standardOutput.find("\"in-file\"") != std::string::npos;
+    const bool left = audit.standardOutput.find("\"in-file\"") != std::string::npos;
+    const bool exposed = left || audit.standardOutput.find("\"feed-") != std::string::npos ||
+                         audit.standardOutput.find("\"json-string\"") != std::string::npos;
     EXPECT_EQ(audit.exitStatus, exposed ? 1 : 0) << audit.standardError;
 
     const ProcessResult rewrite = runCli({"--pages", "--in-place", site.string()});
-    EXPECT_EQ(rewrite.exitStatus, exposed ? 1 : 0) << rewrite.standardError;
-    EXPECT_EQ(readFile(path), GetParam().bytes);
+    EXPECT_EQ(rewrite.exitStatus, left ? 1 : 0) << rewrite.standardError;
+    EXPECT_EQ(readFile(path), GetParam().written.value_or(GetParam().bytes));
 }
 
 // A file of 100,000 lines of 100 bytes, larger than a window of reading (4 MiB), with an address
@@ -140,21 +146,33 @@ INSTANTIATE_TEST_SUITE_P(
             "<description>&lt;p&gt;Write to &lt;a "
             "href=&#34;mailto:jane@example.org&#34;&gt;jane&amp;#64;example.org&lt;/"
             "a&gt;&lt;/p&gt;</description>\n</item></channel></rss>\n",
-            {"3:55 \"jane@example.org\" \"in-file\"", "3:80 \"jane@example.org\" \"in-file\""}},
+            // The link that showed the address gives way to a link to the item's page (here, with
+            // no link in the feed, the page for visitors without scripts), named at its href.
+            {"3:43 \"jane@example.org\" \"feed-item\""},
+            "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><item>\n"
+            "<description>&lt;p&gt;Write to &lt;a href=\"/quillmoor.html\"&gt;this email "
+            "address&lt;/a&gt;&lt;/p&gt;</description>\n</item></channel></rss>\n"},
         PublishedCase{"AtomWithHtmlContent",
                       "feed.atom",
                       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<feed "
                       "xmlns=\"http://www.w3.org/2005/Atom\"><entry><content type=\"html\">"
                       "Ask &lt;b&gt;bob&lt;/b&gt; at bob&amp;commat;example.net.</content>"
                       "</entry></feed>\n",
-                      {"2:101 \"bob@example.net\" \"in-file\""}},
+                      {"2:101 \"bob@example.net\" \"feed-item\""},
+                      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<feed "
+                      "xmlns=\"http://www.w3.org/2005/Atom\"><entry><content type=\"html\">"
+                      "Ask &lt;b&gt;bob&lt;/b&gt; at &lt;a href=\"/quillmoor.html\"&gt;this email "
+                      "address&lt;/a&gt;.</content></entry></feed>\n"},
         PublishedCase{
             "JsonSearchIndexWithEscapes",
             "search/search_index.json",
             "{\"docs\":[{\"location\":\"\",\"text\":\"Write to "
             "jane\\u0040example.org\\n\\u003cb\\u003eor\\u003c/b\\u003e not "
             "https://lists.example.org/u/carl@example.com\"}]}",
-            {"1:42 \"jane@example.org\" \"in-file\"", "1:127 \"carl@example.com\" \"in-url\""}},
+            {"1:42 \"jane@example.org\" \"json-string\"", "1:127 \"carl@example.com\" \"in-url\""},
+            "{\"docs\":[{\"location\":\"\",\"text\":\"Write to this email "
+            "address\\n\\u003cb\\u003eor\\u003c/b\\u003e not "
+            "https://lists.example.org/u/carl@example.com\"}]}"},
         PublishedCase{"PlainTextSource",
                       "_sources/index.rst.txt",
                       "Contact\n=======\n\nWrite to jane@example.org.\n",
@@ -225,13 +243,15 @@ TEST(CliPublishedFilesTest, NamesCompressedFilesInOneLine)
     EXPECT_EQ(strict.exitStatus, 1);
 }
 
-// The summary counts the other files' addresses apart from the pages'.
+// The summary counts the other files' addresses apart from the pages': those a rewrite takes out
+// of a feed, and those it leaves in a text file.
 TEST(CliPublishedFilesTest, CountsTheOtherFilesAddressesApart)
 {
     const fs::path site =
         fs::temp_directory_path() / ("quillmoor-apart-" + std::to_string(::getpid()));
     writeFile(site / "index.html", "<p>Write to jane@example.org</p>");
     writeFile(site / "index.xml", "<rss><item>jane@example.org, bob@example.org</item></rss>");
+    writeFile(site / "contact.txt", "carl@example.org\n");
     const ProcessResult audit = runCli({"--pages", "--check", site.string()});
     const ProcessResult rewrite = runCli({"--pages", "--in-place", site.string()});
     const ProcessResult kept =
@@ -240,12 +260,12 @@ TEST(CliPublishedFilesTest, CountsTheOtherFilesAddressesApart)
 
     EXPECT_EQ(audit.exitStatus, 1);
     EXPECT_TRUE(audit.standardError.ends_with(
-        "quillmoor-cli: 1 page read; 1 address stands in plain text; 2 in other files\n"))
+        "quillmoor-cli: 1 page read; 1 address stands in plain text; 3 in other files\n"))
         << audit.standardError;
     EXPECT_EQ(rewrite.exitStatus, 1);
     EXPECT_TRUE(rewrite.standardError.ends_with(
-        "quillmoor-cli: 1 page read, 1 changed; 1 address scrambled, 0 left in plain text; 2 in "
-        "other files, left as they are\n"))
+        "quillmoor-cli: 1 page read, 1 changed; 1 address scrambled, 0 left in plain text; 2 taken "
+        "out of other files; 1 in another file, left as it is\n"))
         << rewrite.standardError;
     EXPECT_EQ(kept.exitStatus, 0) << kept.standardError;
 }
