@@ -45,7 +45,8 @@ GUI_PACKAGES=(qt6-base-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core librsv
     qt6-l10n-tools qt6-translations-l10n)
 # apache2-bin is Apache without its service, which the tests start on a loopback port themselves.
 TEST_PACKAGES=(libgtest-dev chromium desktop-file-utils appstream man-db xdg-utils hugo jekyll
-    ruby-jekyll-feed mkdocs python3-sphinx apache2-bin pre-commit mhonarc docbook-xsl xsltproc)
+    ruby-jekyll-feed mkdocs python3-sphinx apache2-bin pre-commit mhonarc docbook-xsl xsltproc
+    python3-feedparser)
 # Real generated pages for the page mode's tests (tests/browser/support/docPages.mjs): DocBook in
 # English, Japanese and Chinese, SQLite's pages, Asciidoctor, kramdown, libxslt's and Texinfo.
 REAL_PAGES_PACKAGES=(sqlite3-doc maint-guide maint-guide-ja maint-guide-zh-cn debian-reference-ja

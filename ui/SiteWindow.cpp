@@ -288,7 +288,8 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
         row.line = static_cast<int>(place.line);
         row.column = static_cast<int>(place.column);
         row.address = QString::fromStdString(place.finding.address);
-        row.what = place.finding.scrambled && !audit
+        // What became of an address in a feed or JSON data is worded, where a page's is plain.
+        row.what = place.finding.scrambled && !audit && outcome->page
                        ? tr("scrambled")
                        : QString::fromStdString(readers.why(place.finding));
         row.left = !place.finding.scrambled;

@@ -37,15 +37,54 @@ const RealAddresses = [
 ];
 const AddressInCode = 'test@example.com';
 
-// With each generator's defaults, the files beside the pages that hold the site's addresses: its
-// feeds, search index or copied sources.
+// The files beside the pages that hold the site's addresses as the generator writes them: those
+// the page mode rewrites (feeds, search indexes), and those it names, which a setting the README
+// gives keeps out of the site (copied sources).
 const Generators = [
-  { name: 'Hugo', source: 'hugo', output: 'public', carriers: ['index.xml', 'posts/index.xml'] },
-  { name: 'Jekyll', source: 'jekyll', output: '_site', carriers: ['feed.xml'] },
-  { name: 'Eleventy', source: 'eleventy', output: '_site', carriers: [] },
-  { name: 'MkDocs', source: 'mkdocs', output: 'site', carriers: ['search/search_index.json'] },
-  { name: 'Sphinx', source: 'sphinx', output: 'docs/_build/html', carriers: ['_sources/index.rst.txt'] },
+  { name: 'Hugo', source: 'hugo', output: 'public', rewritten: ['index.xml', 'posts/index.xml'], named: [] },
+  { name: 'Jekyll', source: 'jekyll', output: '_site', rewritten: ['feed.xml'], named: [] },
+  { name: 'Eleventy', source: 'eleventy', output: '_site', rewritten: [], named: [] },
+  { name: 'MkDocs', source: 'mkdocs', output: 'site', rewritten: ['search/search_index.json'], named: [] },
+  { name: 'Sphinx', source: 'sphinx', output: 'docs/_build/html', rewritten: [], named: ['_sources/index.rst.txt'] },
 ];
+
+// What the page mode writes for an address where there is no link to make.
+const LinkText = 'this email address';
+
+// Debian's feed parser, which reads a feed as feed readers do: its items, with their titles,
+// links and HTML.
+function parsedFeed(path) {
+  const reading = spawnSync(
+    '/usr/bin/python3',
+    [
+      '-c',
+      `import feedparser, json, sys
+feed = feedparser.parse(sys.argv[1])
+print(json.dumps({"bozo": bool(feed.bozo), "title": feed.feed.get("title"), "entries": [
+    {"title": e.get("title"), "link": e.get("link"), "author": e.get("author"),
+     "html": [e.get("summary", "")] + [c.value for c in e.get("content", [])]}
+    for e in feed.entries]}))`,
+      path,
+    ],
+    { encoding: 'utf8' },
+  );
+  assert.equal(reading.status, 0, reading.stderr);
+  return JSON.parse(reading.stdout);
+}
+
+// JSON data as it was with each address in its strings given way to the link text.
+function withoutAddresses(value) {
+  if (typeof value === 'string') {
+    return [...RealAddresses, AddressInCode].reduce((text, address) => text.replaceAll(address, LinkText), value);
+  }
+  if (Array.isArray(value)) {
+    return value.map(withoutAddresses);
+  }
+  if (value && typeof value === 'object') {
+    return Object.fromEntries(Object.entries(value).map(([name, inner]) => [name, withoutAddresses(inner)]));
+  }
+  return value;
+}
 
 // A line of a fixture's configuration that ends so is a setting the README gives for its
 // generator; without them the site builds with the generator's defaults.
@@ -184,10 +223,12 @@ for (const generator of Generators) {
     test('the README command scrambles every address but the one in code', () => {
       // The address in code is left, so the command ends with status 1 and names it.
       assert.equal(firstRun.status, 1, firstRun.stderr);
-      assert.match(firstRun.stderr, /; \d+ address(es)? scrambled, 1 left in plain text\n$/);
+      // What it takes out of feeds and indexes is counted apart.
+      const takenOut = generator.rewritten.length > 0 ? '; \\d+ taken out of other files?' : '';
+      assert.match(firstRun.stderr, new RegExp(`; \\d+ address(es)? scrambled, 1 left in plain text${takenOut}\n$`));
     });
 
-    test("with the generator's defaults, --check names every other file that holds an address", () => {
+    test("with the generator's defaults, --check names only the files the page mode does not rewrite", () => {
       const folder = defaultsCopy(generator, work);
       const rewrite = run(command, folder);
       const output = join(folder, generator.output);
@@ -205,23 +246,74 @@ for (const generator of Generators) {
         return !name.endsWith('.html') && [...RealAddresses, AddressInCode].some((a) => bytes.includes(a));
       });
       assert.deepEqual([...reported].sort(), holding.sort(), check.stderr);
-      assert.deepEqual(holding.sort(), [...generator.carriers].sort());
+      assert.deepEqual(holding.sort(), [...generator.named].sort());
       // The address in code fails it in any case.
       assert.equal(check.status, 1, check.stderr);
-      if (generator.carriers.length > 0) {
+      if (generator.named.length > 0) {
         assert.match(rewrite.stderr, /; \d+ in other files?, left as (it is|they are)\n$/);
       }
       // The README names each such file, by its name or by a pattern ("_sources/*.txt").
       const named = [...readmeRow(generator.name).matchAll(/`([^`]+)`/g)].map(([, text]) => text);
       const matches = (pattern, file) =>
         new RegExp(`^${pattern.replace(/[.+?^${}()|[\]\\]/g, '\\$&').replace(/\*/g, '[^/]*')}$`).test(file);
-      for (const carrier of generator.carriers) {
+      for (const carrier of [...generator.named, ...generator.rewritten]) {
         assert.ok(
           named.some((pattern) => matches(pattern, carrier)),
           `README's ${generator.name} row names ${carrier}`,
         );
       }
     });
+
+    test('every feed and search index is still served and read as before, without an address', async () => {
+      for (const file of generator.rewritten) {
+        const before = readFileSync(join(built, file), 'utf8');
+        const response = await fetch(`${siteServer.origin}/${file}`);
+        assert.equal(response.status, 200, file);
+        const served = await response.text();
+        assert.notEqual(served, before, `${file} was rewritten`);
+        if (file.endsWith('.json')) {
+          assert.deepEqual(JSON.parse(served), withoutAddresses(JSON.parse(before)), file);
+          continue;
+        }
+        const was = parsedFeed(join(built, file));
+        const is = parsedFeed(join(site, file));
+        assert.equal(is.bozo, false, file);
+        assert.equal(is.title, was.title);
+        assert.deepEqual(
+          is.entries.map(({ title, link }) => [title, link]),
+          was.entries.map(({ title, link }) => [title, link]),
+        );
+        assert.ok(was.entries.some(({ html }) => RealAddresses.some((a) => html.join().includes(a))), file);
+        for (const [index, entry] of is.entries.entries()) {
+          const html = entry.html.join('\n');
+          for (const address of RealAddresses) {
+            assert.ok(!html.includes(address), `${file}, item ${index}: ${address}`);
+          }
+          // Where the item showed an address, a reader finds a link to the item's page instead.
+          if (RealAddresses.some((a) => was.entries[index].html.join().includes(a))) {
+            assert.ok(html.includes(`<a href="${entry.link}">${LinkText}</a>`), html);
+          }
+        }
+      }
+    });
+
+    if (generator.source === 'mkdocs') {
+      test("MkDocs' own search finds the same pages as before, by the words around an address", async () => {
+        // The theme searches for ?q= once its worker has loaded the index.
+        const results = async (origin, query) => {
+          await tab.visit(`${origin}/?q=${query}`);
+          await tab.page.waitForFunction(() => document.querySelector('#mkdocs-search-results a'), null, {
+            timeout: 15000,
+          });
+          return tab.page.$$eval('#mkdocs-search-results a', (links) => links.map((link) => link.getAttribute('href')));
+        };
+        for (const query of ['order', 'wholesale']) {
+          const before = await results(builtServer.origin, query);
+          assert.ok(before.length > 0, query);
+          assert.deepEqual(await results(siteServer.origin, query), before, query);
+        }
+      });
+    }
 
     // The site is read to its last file: feeds, indexes and sources as well as pages.
     test('--check names only the address in code', () => {

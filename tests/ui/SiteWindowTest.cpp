@@ -3,7 +3,9 @@
 
 #include "SiteWindow.h"
 
+#include "FindingWords.h"
 #include "Messages.h"
+#include "SiteFindingsModel.h"
 #include "TestLanguage.h"
 
 #include <QApplication>
@@ -224,6 +226,22 @@ void SiteWindowTest::checkThenScrambleDoWhatTheToolDoes()
     QCOMPARE(written, filesOf(other));
     QVERIFY(written != before);
     QCOMPARE(control<QProgressBar>(window, "progressBar")->value(), askedPages);
+    // The feed was rewritten too, and its rows say what became of its address.
+    QVERIFY(written.at(QStringLiteral("index.xml")) != before.at(QStringLiteral("index.xml")));
+    control<QCheckBox>(window, "leftOnlyCheck")->setChecked(false);
+    quillmoor::pages::PageFinding feedItem;
+    feedItem.reason = quillmoor::pages::reason::FeedItem;
+    const QString feedWords = QString::fromStdString(
+        quillmoor::site::FindingWords(false, quillmoor::site::Language::Readers).why(feedItem));
+    QStringList feedRows;
+    const QAbstractItemModel& rows = *view->model();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (rows.index(row, quillmoor::SiteFindingsModel::File).data().toString() ==
+            QStringLiteral("index.xml")) {
+            feedRows << rows.index(row, quillmoor::SiteFindingsModel::What).data().toString();
+        }
+    }
+    QCOMPARE(feedRows, QStringList{feedWords});
 
     // The folder is remembered for the next window.
     quillmoor::SiteWindow next;
