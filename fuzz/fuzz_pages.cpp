@@ -8,11 +8,13 @@
 // reports it wrote and scrambled something, every finding points into the page, and a page that the
 // scan before parsing passes over gives nothing to rewrite or to name. And nothing is left unnamed:
 // every run in a written page that a pattern-matching harvester takes for an address is named by
-// the report (or stands at a domain the site keeps).
+// the report (or stands at a domain the site keeps). The same bytes are read as a file beside the
+// pages, and rewritten as a feed or JSON data where they are one.
 
 #include "PageRewriter.h"
 #include "PageScan.h"
 #include "PublishedFile.h"
+#include "PublishedRewriter.h"
 
 #include "SnippetComposer.h"
 
@@ -183,6 +185,30 @@ void checkAsPublishedFile(std::string_view bytes)
             "a file that holds no text is not read");
 }
 
+// The same bytes as a feed or JSON data that --in-place rewrites: what it takes out and what it
+// leaves point into the file, and the written file reads the same way again with nothing more to
+// take out, so that its edits kept the structure they were made in.
+void checkAsRewrittenFile(std::string_view bytes)
+{
+    quillmoor::pages::PageRewriter::Options options;
+    options.keptDomains = {"example.org"};
+    const quillmoor::pages::PublishedRewriter rewriter(options);
+    const auto rewrite = rewriter.rewrite(bytes);
+    if (!rewrite) {
+        return;
+    }
+    require(rewrite->changed || rewrite->text == bytes, "an unchanged file is given back");
+    require(rewrite->changed == !rewrite->replaced.empty(), "a changed file lost an address");
+    for (const auto* findings : {&rewrite->replaced, &rewrite->left.findings}) {
+        for (const quillmoor::pages::PageFinding& finding : *findings) {
+            require(finding.offset <= bytes.size(), "a rewritten file's finding points into it");
+        }
+    }
+    const auto again = rewriter.rewrite(rewrite->text);
+    require(again.has_value(), "a rewritten file is read as it was");
+    require(again->replaced.empty(), "a rewritten file has nothing more to take out");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view page(reinterpret_cast<const char*>(data), size);
@@ -208,5 +234,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(rewriter.rewrite(first.text), first.text);
     }
     checkAsPublishedFile(page);
+    checkAsRewrittenFile(page);
     return 0;
 }
