@@ -22,6 +22,7 @@ import { after, before, describe, test } from 'node:test';
 import { gunzipSync } from 'node:zlib';
 
 import { startBrowsing } from './support/browser.mjs';
+import { parsedFeed } from './support/feedParser.mjs';
 import { readMailto } from './support/mailto.mjs';
 import { startSiteServer } from './support/pageServer.mjs';
 
@@ -50,27 +51,6 @@ const Generators = [
 
 // What the page mode writes for an address where there is no link to make.
 const LinkText = 'this email address';
-
-// Debian's feed parser, which reads a feed as feed readers do: its items, with their titles,
-// links and HTML.
-function parsedFeed(path) {
-  const reading = spawnSync(
-    '/usr/bin/python3',
-    [
-      '-c',
-      `import feedparser, json, sys
-feed = feedparser.parse(sys.argv[1])
-print(json.dumps({"bozo": bool(feed.bozo), "title": feed.feed.get("title"), "entries": [
-    {"title": e.get("title"), "link": e.get("link"), "author": e.get("author"),
-     "html": [e.get("summary", "")] + [c.value for c in e.get("content", [])]}
-    for e in feed.entries]}))`,
-      path,
-    ],
-    { encoding: 'utf8' },
-  );
-  assert.equal(reading.status, 0, reading.stderr);
-  return JSON.parse(reading.stdout);
-}
 
 // JSON data as it was with each address in its strings given way to the link text.
 function withoutAddresses(value) {
