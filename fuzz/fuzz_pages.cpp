@@ -197,14 +197,13 @@ void checkAsRewrittenFile(std::string_view bytes)
     if (!rewrite) {
         return;
     }
-    require(rewrite->changed || rewrite->text == bytes, "an unchanged file is given back");
     require(rewrite->changed == !rewrite->replaced.empty(), "a changed file lost an address");
     for (const auto* findings : {&rewrite->replaced, &rewrite->left.findings}) {
         for (const quillmoor::pages::PageFinding& finding : *findings) {
             require(finding.offset <= bytes.size(), "a rewritten file's finding points into it");
         }
     }
-    const auto again = rewriter.rewrite(rewrite->text);
+    const auto again = rewriter.rewrite(rewrite->changed ? std::string_view(rewrite->text) : bytes);
     require(again.has_value(), "a rewritten file is read as it was");
     require(again->replaced.empty(), "a rewritten file has nothing more to take out");
 }

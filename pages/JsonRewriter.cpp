@@ -24,7 +24,7 @@ std::string jsonEscaped(std::string_view utf8, PageEncoding encoding)
 {
     std::string escaped;
     const auto unit = [&](unsigned value) {
-        char hex[8];
+        char hex[12];
         std::snprintf(hex, sizeof hex, "\\u%04x", value);
         escaped += hex;
     };
@@ -55,6 +55,23 @@ std::string jsonEscaped(std::string_view utf8, PageEncoding encoding)
 }
 
 constexpr std::size_t npos = std::string_view::npos;
+
+// Whether a string's content may spell an "@": as it stands, as a reference, or escaped as JSON
+// escapes it ("\u0040", or the "&" of a reference as "\u0026"). Most strings of an index escape
+// other characters ("\u003c"), and are not read further.
+bool mayHoldAnAddressInJson(std::string_view content)
+{
+    if (mayHoldAnAddress(content)) {
+        return true;
+    }
+    for (std::size_t at = content.find("\\u00"); at != npos; at = content.find("\\u00", at + 1)) {
+        const std::string_view code = content.substr(at + 4, 2);
+        if (code == "40" || code == "26") {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Where the string whose content starts at begin ends: its closing quote.
 std::size_t stringEnd(std::string_view json, std::size_t begin)
@@ -96,8 +113,7 @@ std::optional<FileEdits> jsonEdits(std::string_view json, PageEncoding encoding,
         const std::size_t next = json.find_first_not_of(" \t\r\n", position);
         const bool name = next != std::string_view::npos && json[next] == ':';
         const std::string_view content = json.substr(begin, end - begin);
-        // "\u0040" spells an "@" that no other mark shows.
-        if (name || !(mayHoldAnAddress(content) || content.find("\\u00") != npos)) {
+        if (name || !mayHoldAnAddressInJson(content)) {
             continue;
         }
         const LayeredText text(content, encoding);

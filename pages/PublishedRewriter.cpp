@@ -27,7 +27,7 @@ std::optional<PublishedRewrite> PublishedRewriter::rewrite(std::string_view byte
     }
     const PageEncoding encoding =
         utf8Prefix(bytes) == bytes.size() ? PageEncoding::Utf8 : PageEncoding::Windows1252;
-    const std::optional<FileEdits> edits =
+    std::optional<FileEdits> edits =
         publishedTextOf(bytes) == PublishedText::Feed
             ? FeedRewriter(m_options, encoding).edits(bytes)
             : jsonEdits(bytes, encoding,
@@ -37,10 +37,14 @@ std::optional<PublishedRewrite> PublishedRewriter::rewrite(std::string_view byte
         return std::nullopt;
     }
     PublishedRewrite rewrite;
+    if (edits->edits.empty()) {
+        rewrite.left = readPublishedFile(bytes, m_options.keptDomains);
+        return rewrite;
+    }
     std::vector<CopiedBytes> copied;
     rewrite.text = applied(bytes, edits->edits, copied);
-    rewrite.changed = !edits->edits.empty();
-    rewrite.replaced = edits->replaced;
+    rewrite.changed = true;
+    rewrite.replaced = std::move(edits->replaced);
     rewrite.left = readPublishedFile(rewrite.text, m_options.keptDomains);
     for (PageFinding& finding : rewrite.left.findings) {
         // What the edits wrote holds no address of the file's; what is read in it stands where

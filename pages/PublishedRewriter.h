@@ -16,6 +16,7 @@ namespace quillmoor::pages {
 // A file beside the pages as its rewrite leaves it.
 struct PublishedRewrite
 {
+    // The written file, where the rewrite changed it.
     std::string text;
     bool changed = false;
     // The addresses taken out, each a finding with its place in the file as it was read.

@@ -297,9 +297,8 @@ FileOutcome SiteRun::readOtherFile(const SiteFile& file, nlink_t linksOutside) c
     if (kind != pages::PublishedKind::Text) {
         return outcome;
     }
-    const std::size_t wholeAtMost =
-        pages::PublishedRewriter::rewrites(bytes) ? RewrittenAtMost : WindowSize;
-    if (!ended && !readMore(descriptor, bytes, wholeAtMost - FirstBytes, ended)) {
+    if (!ended &&
+        !readMore(descriptor, bytes, wholeReadAtMost(descriptor, bytes) - bytes.size(), ended)) {
         return unreadable(errno);
     }
     if (ended) {
@@ -362,6 +361,22 @@ bool SiteRun::rewriteOtherFile(const SiteFile& file, std::string_view bytes, nli
     }
     totals.takenOut = replaced;
     return true;
+}
+
+// How much of a file is read at once: a feed or JSON data whole, where it is no larger than what
+// is rewritten, and one byte more, to see its end; any other file one window. What is asked for
+// follows the file's size, so that no more memory is taken than the file needs.
+std::size_t SiteRun::wholeReadAtMost(int descriptor, std::string_view firstBytes)
+{
+    if (!pages::PublishedRewriter::rewrites(firstBytes)) {
+        return WindowSize;
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0) {
+        return WindowSize;
+    }
+    const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    return std::max(firstBytes.size(), std::min(size + 1, RewrittenAtMost));
 }
 
 // How a file read from its start is encoded: UTF-8 where every window is, else Latin-1 (as

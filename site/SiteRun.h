@@ -131,6 +131,7 @@ private:
     FileOutcome readOtherFile(const SiteFile& file, nlink_t linksOutside) const;
     bool rewriteOtherFile(const SiteFile& file, std::string_view bytes, nlink_t linksOutside,
                           FileOutcome& outcome) const;
+    static std::size_t wholeReadAtMost(int descriptor, std::string_view firstBytes);
     static std::optional<pages::PageEncoding> textEncodingOf(int descriptor, std::string window);
     bool readInWindows(int descriptor, pages::PageEncoding encoding, const char* kindWords,
                        FileOutcome& outcome) const;

@@ -60,8 +60,8 @@ TEST_P(PublishedRewriterTest, TakesOutWhatReadersWouldShowAndKeepsEveryOtherByte
         return;
     }
     ASSERT_TRUE(rewrite.has_value());
-    EXPECT_EQ(rewrite->text, *param.written);
-    EXPECT_EQ(rewrite->changed, rewrite->text != param.file);
+    EXPECT_EQ(rewrite->changed ? rewrite->text : param.file, *param.written);
+    EXPECT_EQ(rewrite->changed, *param.written != param.file);
     std::vector<std::string_view> reasons;
     for (const PageFinding& finding : rewrite->replaced) {
         reasons.push_back(finding.reason);
@@ -74,7 +74,8 @@ TEST_P(PublishedRewriterTest, TakesOutWhatReadersWouldShowAndKeepsEveryOtherByte
     EXPECT_EQ(rewrite->left.exposed, param.leftExposed);
     EXPECT_EQ(rewrite->left.verbatim, param.leftVerbatim);
     // A second run finds nothing more to take out.
-    const std::optional<PublishedRewrite> again = PublishedRewriter(options).rewrite(rewrite->text);
+    const std::optional<PublishedRewrite> again =
+        PublishedRewriter(options).rewrite(rewrite->changed ? rewrite->text : param.file);
     ASSERT_TRUE(again.has_value());
     EXPECT_FALSE(again->changed);
 }
@@ -224,7 +225,7 @@ TEST(PublishedRewriterTest, AddressesAtKeptDomainsStay)
     const std::string feed = rss(item("<description>jane@example.org</description>"));
     const auto rewrite = PublishedRewriter(options).rewrite(feed);
     ASSERT_TRUE(rewrite.has_value());
-    EXPECT_EQ(rewrite->text, feed);
+    EXPECT_FALSE(rewrite->changed);
     EXPECT_EQ(rewrite->left.kept, 1U);
     EXPECT_EQ(rewrite->left.exposed, 0U);
 }
