@@ -11,8 +11,9 @@
 //   where it runs with two; what two cores give at all is measured beside it, as two gumbo
 //   processes at once against one.
 // - the documentation-like site with what a generator publishes beside its pages (a search
-//   index with every page's text, a feed, a sitemap, images), audited with --check, beside cat
-//   reading every file, and its pages alone beside cat reading them;
+//   index with every page's text, a feed, a sitemap, images), audited with --check and
+//   rewritten with --in-place (feed and index too), each beside cat reading every file, and its
+//   pages alone beside cat reading them;
 // - a site like the real pages of a machine that hold addresses, whose first page is one of 8.4 MB
 //   (a manual on one page), with the tool run with one job and with two: the pages and reports
 //   of the two runs must be the same.
@@ -277,9 +278,10 @@ std::vector<std::string> addPublishedFiles(const fs::path& root, Site& site)
     return written;
 }
 
-// An audit of a documentation site and of every file it publishes, beside cat reading the same
-// files; its pages alone (the other files left out) and its other files alone (beside one empty
-// page) are measured too, each beside cat reading them, so that each shows apart.
+// An audit and a rewrite of a documentation site and of every file it publishes, beside cat
+// reading the same files; for the audit, its pages alone (the other files left out) and its other
+// files alone (beside one empty page) are measured too, each beside cat reading them, so that each
+// shows apart.
 void BM_DocumentationSiteAudit(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -313,28 +315,35 @@ void BM_DocumentationSiteAudit(benchmark::State& state)
         command.push_back(folder.string());
         return command;
     };
-    // What each run measures: the tool (whose audit fails on the addresses the files hold) and
-    // cat over the same files.
+    // What each run measures: the tool and cat over the same files.
     struct Pair
     {
         std::vector<std::string> tool;
         std::vector<std::string> cat;
+        // The audit fails on the addresses the files hold; the rewrite takes every one out.
+        int toolStatus = 1;
         double toolSeconds = 0;
         double catSeconds = 0;
     };
-    std::array<Pair, 3> pairs = {{
+    // The rewrite works on a fresh copy of the site each time, made outside the time.
+    const fs::path copy = directory / "rewritten";
+    std::array<Pair, 4> pairs = {{
         {audit(root), withCat(allFiles)},
         {audit(root,
                {"--exclude=search", "--exclude=*.xml", "--exclude=*.css", "--exclude=images"}),
          withCat(site.pages)},
         {audit(othersRoot), withCat(otherFiles)},
+        {pageMode(copy, 1), withCat(allFiles), 0},
     }};
     quillmoor::bench::cpuSecondsOf(pairs[0].cat, "/dev/null", "/dev/null");
     for (auto _ : state) {
         const double before = pairs[0].toolSeconds;
         for (Pair& pair : pairs) {
-            const auto tool =
-                quillmoor::bench::cpuSecondsOf(pair.tool, "/dev/null", "/dev/null", 1);
+            if (&pair == &pairs[3]) {
+                freshCopy(root, copy);
+            }
+            const auto tool = quillmoor::bench::cpuSecondsOf(pair.tool, "/dev/null", "/dev/null",
+                                                             pair.toolStatus);
             const auto reading = quillmoor::bench::cpuSecondsOf(pair.cat, "/dev/null", "/dev/null");
             if (!tool || !reading) {
                 state.SkipWithError("a program failed");
@@ -350,6 +359,7 @@ void BM_DocumentationSiteAudit(benchmark::State& state)
     state.counters["x_cat_time"] = pairs[0].toolSeconds / pairs[0].catSeconds;
     state.counters["pages_x_cat_time"] = pairs[1].toolSeconds / pairs[1].catSeconds;
     state.counters["other_files_x_cat_time"] = pairs[2].toolSeconds / pairs[2].catSeconds;
+    state.counters["in_place_x_cat_time"] = pairs[3].toolSeconds / pairs[3].catSeconds;
     fs::remove_all(directory);
 }
 BENCHMARK(BM_DocumentationSiteAudit)
