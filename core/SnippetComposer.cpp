@@ -282,11 +282,10 @@ void SnippetComposer::writeDataAttributes(const ScriptEntry& entry, TextSink& si
 }
 
 void SnippetComposer::writeDataLink(const ScriptEntry& entry, std::string_view fallbackHtml,
-                                    std::string_view linkTextHtml, TextSink& sink) const
+                                    std::string_view linkTextHtml, TextSink& sink,
+                                    std::string_view languageHtml) const
 {
-    sink.append(HrefStart);
-    sink.append(fallbackHtml);
-    sink.append("\"");
+    writeHref(fallbackHtml, languageHtml, sink);
     writeDataAttributes(entry, sink);
     sink.append(LinkTextStart);
     sink.append(linkTextHtml);
@@ -294,11 +293,9 @@ void SnippetComposer::writeDataLink(const ScriptEntry& entry, std::string_view f
 }
 
 void SnippetComposer::writePlainLink(std::string_view urlHtml, std::string_view linkTextHtml,
-                                     TextSink& sink) const
+                                     TextSink& sink, std::string_view languageHtml) const
 {
-    sink.append(HrefStart);
-    sink.append(urlHtml);
-    sink.append("\"");
+    writeHref(urlHtml, languageHtml, sink);
     sink.append(LinkTextStart);
     sink.append(linkTextHtml);
     sink.append(LinkClose);
@@ -395,15 +392,28 @@ void SnippetComposer::writeClickHandler(std::size_t index, TextSink& sink) const
 }
 
 void SnippetComposer::writeLink(std::size_t index, std::string_view fallbackHtml,
-                                std::string_view linkTextHtml, TextSink& sink) const
+                                std::string_view linkTextHtml, TextSink& sink,
+                                std::string_view languageHtml) const
 {
-    sink.append(HrefStart);
-    sink.append(fallbackHtml);
-    sink.append("\"");
+    writeHref(fallbackHtml, languageHtml, sink);
     writeClickHandler(index, sink);
     sink.append(LinkTextStart);
     sink.append(linkTextHtml);
     sink.append(LinkClose);
+}
+
+// A link's start up to its href's closing quote, and its language where it has one.
+void SnippetComposer::writeHref(std::string_view urlHtml, std::string_view languageHtml,
+                                TextSink& sink)
+{
+    sink.append(HrefStart);
+    sink.append(urlHtml);
+    sink.append("\"");
+    if (!languageHtml.empty()) {
+        sink.append(" lang=\"");
+        sink.append(languageHtml);
+        sink.append("\"");
+    }
 }
 
 void SnippetComposer::writeFalseAddresses(TextSink& sink)

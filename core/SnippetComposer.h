@@ -101,8 +101,10 @@ public:
     // The parts of that text for a page of one's own. Link k calls unScramble(k) on a click, as
     // the snippet's links do; fallbackHtml and linkTextHtml are written as they are, so they must
     // be escaped for HTML already.
+    // A link whose text is in another language than the page around it says which
+    // (languageHtml: "en"); the window's links say nothing.
     void writeLink(std::size_t index, std::string_view fallbackHtml, std::string_view linkTextHtml,
-                   TextSink& sink) const;
+                   TextSink& sink, std::string_view languageHtml = {}) const;
     void writeClickHandler(std::size_t index, TextSink& sink) const;
     void writeScripts(std::span<const ScriptEntry> entries, TextSink& sink) const;
     // An entry's halves as writeScripts() writes them into its arrays.
@@ -115,18 +117,20 @@ public:
     // link that carries them, and the element that loads or holds the decoder.
     void writeDataAttributes(const ScriptEntry& entry, TextSink& sink) const;
     void writeDataLink(const ScriptEntry& entry, std::string_view fallbackHtml,
-                       std::string_view linkTextHtml, TextSink& sink) const;
+                       std::string_view linkTextHtml, TextSink& sink,
+                       std::string_view languageHtml = {}) const;
     void writeDecoder(const SnippetOptions& options, TextSink& sink) const;
 
     // The link of the plain form: to urlHtml, reading linkTextHtml, both escaped already.
-    void writePlainLink(std::string_view urlHtml, std::string_view linkTextHtml,
-                        TextSink& sink) const;
+    void writePlainLink(std::string_view urlHtml, std::string_view linkTextHtml, TextSink& sink,
+                        std::string_view languageHtml = {}) const;
 
     // The comment of 26 false addresses. Each call continues the sequence of the last.
     void writeFalseAddresses(TextSink& sink);
 
 private:
     void writeFalseAddress(TextSink& sink);
+    static void writeHref(std::string_view urlHtml, std::string_view languageHtml, TextSink& sink);
 
     Markup m_markup;
     Reveal m_reveal;

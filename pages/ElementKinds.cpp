@@ -284,4 +284,39 @@ const GumboAttribute* mailtoHref(const GumboElement& element)
                : nullptr;
 }
 
+std::optional<std::string_view> languageOf(const GumboElement& element)
+{
+    for (const char* name : {"xml:lang", "lang"}) {
+        if (const GumboAttribute* language = gumbo_get_attribute(&element.attributes, name)) {
+            return trimmedHtmlSpace(language->value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> declaredLanguage(const GumboNode* root)
+{
+    if (root->type != GUMBO_NODE_DOCUMENT && root->type != GUMBO_NODE_ELEMENT) {
+        return std::nullopt;
+    }
+    if (root->type == GUMBO_NODE_ELEMENT && root->v.element.tag == GUMBO_TAG_META) {
+        const GumboAttribute* equiv =
+            gumbo_get_attribute(&root->v.element.attributes, "http-equiv");
+        const GumboAttribute* content = gumbo_get_attribute(&root->v.element.attributes, "content");
+        // A list of several languages names none for the page, as the pragma's rules say.
+        if (equiv != nullptr && content != nullptr &&
+            asciiLowercase(trimmedHtmlSpace(equiv->value)) == "content-language" &&
+            std::string_view(content->value).find(',') == std::string_view::npos) {
+            return trimmedHtmlSpace(content->value);
+        }
+        return std::nullopt;
+    }
+    for (const GumboNode* child : childrenOf(root)) {
+        if (const auto language = declaredLanguage(child)) {
+            return language;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace quillmoor::pages

@@ -33,6 +33,14 @@ bool isPresentational(GumboTag tag);
 // only content is a mailto: link, stands for the address it links to.
 bool holdsCode(const GumboNode* element);
 
+// The language an element gives its contents: its xml:lang, or its lang (an empty one meaning that
+// the language is unknown); nothing where it gives none, and its contents read its parent's.
+std::optional<std::string_view> languageOf(const GumboElement& element);
+
+// The language a page's head gives the whole page with <meta http-equiv="Content-Language">,
+// where it names one: browsers take it only where the page's markup gives none.
+std::optional<std::string_view> declaredLanguage(const GumboNode* root);
+
 // The href of a link that opens a mail (<a href="mailto:...">, or <link href="mailto:..."> in a
 // page's head), if the element is one.
 const GumboAttribute* mailtoHref(const GumboElement& element);

@@ -246,10 +246,13 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
         std::size_t contentBegin;
         // RSS's <link>, whose text is the page's URL.
         bool linkText;
+        std::string_view language;
     };
     std::vector<Open> open;
     std::vector<std::string> itemLinks;
     std::string feedLink;
+    // RSS's <language> of the channel.
+    std::string feedLanguage;
     std::vector<Segment> segments;
     // How many elements are open at and below an element of XHTML content, which is read whole.
     std::size_t inXhtml = 0;
@@ -272,8 +275,13 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
         if (open.back().linkText) {
             setLink(open.back().item, feed.substr(begin, end - begin));
         }
+        if (localName(open.back().name) == "language" && feedLanguage.empty()) {
+            feedLanguage =
+                trimmedXmlSpace(decodeHtmlText(feed.substr(begin, end - begin), m_encoding).text);
+        }
         if (open.back().content != Content::Kept) {
-            segments.push_back({begin, end, open.back().content, cdata, currentItem()});
+            segments.push_back(
+                {begin, end, open.back().content, cdata, currentItem(), open.back().language});
         }
     };
 
@@ -310,8 +318,8 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
                 return std::nullopt;
             }
             if (inXhtml > 0 && --inXhtml == 0) {
-                segments.push_back(
-                    {open.back().contentBegin, lt, Content::Xhtml, false, open.back().item});
+                segments.push_back({open.back().contentBegin, lt, Content::Xhtml, false,
+                                    open.back().item, open.back().language});
             }
             open.pop_back();
             rootClosed = open.empty();
@@ -323,7 +331,12 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
             }
             end = tag->end;
             at = tag->end;
-            Open element{tag->name, Content::Kept, currentItem(), tag->end, false};
+            Open element{tag->name,     Content::Kept,
+                         currentItem(), tag->end,
+                         false,         open.empty() ? std::string_view() : open.back().language};
+            if (const auto language = tag->attribute("xml:lang")) {
+                element.language = *language;
+            }
             if (inXhtml > 0) {
                 inXhtml += tag->empty ? 0 : 1;
                 if (!tag->empty) {
@@ -365,8 +378,12 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
         if (!mayHoldAddress(feed.substr(segment.begin, segment.end - segment.begin))) {
             continue;
         }
+        const std::string language =
+            segment.language.empty()
+                ? feedLanguage
+                : std::string(trimmedXmlSpace(decodeHtmlText(segment.language, m_encoding).text));
         if (segment.content == Content::Plain) {
-            rewritePlain(feed, segment, edits);
+            rewritePlain(feed, segment, language, edits);
             continue;
         }
         const std::string& link = segment.item != NoItem && !itemLinks[segment.item].empty()
@@ -374,7 +391,7 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
                                       : feedLink;
         rewriteHtml(feed, segment,
                     link.empty() ? std::string(m_options.form.fallbackHtml) : escapeHtml(link),
-                    edits);
+                    language, edits);
     }
     return edits;
 }
@@ -404,7 +421,8 @@ FeedRewriter::Content FeedRewriter::contentOf(std::string_view localName,
 // An item's HTML is read as a page is, with each link a plain one to urlHtml: a feed reader
 // runs no script, and a reader who clicks reaches the page, where the address is one click away.
 void FeedRewriter::rewriteHtml(std::string_view feed, const Segment& segment,
-                               std::string_view urlHtml, FileEdits& edits) const
+                               std::string_view urlHtml, const std::string& language,
+                               FileEdits& edits) const
 {
     const std::string_view raw = feed.substr(segment.begin, segment.end - segment.begin);
     const SegmentText text(raw, segment.begin, !segment.cdata && segment.content == Content::Html,
@@ -415,6 +433,7 @@ void FeedRewriter::rewriteHtml(std::string_view feed, const Segment& segment,
     options.form.fallbackHtml = urlHtml;
     options.falseAddresses = false;
     options.nameScrambled = true;
+    options.defaultLanguage = language;
     SnippetComposer composer(Markup::Html5);
     const PageRewrite rewrite = PageRewriter(options, composer).rewrite(text.text);
     if (!rewrite.changed) {
@@ -441,11 +460,14 @@ void FeedRewriter::rewriteHtml(std::string_view feed, const Segment& segment,
 // An address in plain text (an author, an editor) gives way to the link text: there is no link
 // to make where no markup is read.
 void FeedRewriter::rewritePlain(std::string_view feed, const Segment& segment,
-                                FileEdits& edits) const
+                                const std::string& language, FileEdits& edits) const
 {
     const SegmentText text(feed.substr(segment.begin, segment.end - segment.begin), segment.begin,
                            !segment.cdata, m_encoding);
-    const std::string linkText = decodeHtmlText(m_options.textLinkHtml, PageEncoding::Utf8).text;
+    const std::string linkText =
+        decodeHtmlText(m_options.linkTexts.forPlace(language, false, PageEncoding::Utf8).html,
+                       PageEncoding::Utf8)
+            .text;
     for (const AddressSpan& span : findAddresses(text.text)) {
         std::string address = addressAt(text.text, span);
         if (span.place != AddressPlace::Mailbox || isAtDomain(address, m_options.keptDomains)) {

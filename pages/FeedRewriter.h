@@ -23,7 +23,8 @@ struct FileEdits
 // Takes the addresses out of an RSS, RSS 1.0 or Atom feed, for readers that run no script: in an
 // item's HTML (escaped, in a CDATA section, or XHTML), each becomes a plain link to the item's own
 // page (its <link>, else the feed's, else the fallback page), which the page rewrite reads as
-// links do in a page; in plain text (<author>, <managingEditor>, <dc:creator>), the link text.
+// links do in a page, in the language of its place (its xml:lang, else the feed's <language>);
+// in plain text (<author>, <managingEditor>, <dc:creator>), the link text.
 // Identifiers and URLs (<id>, <guid>, <link>) keep every byte, and so do attributes; what stays
 // is for the reading of the written feed to name. The edits keep the feed well-formed in its own
 // encoding: what they write is escaped as the place they write into needs.
@@ -47,12 +48,15 @@ private:
         Content content;
         bool cdata;
         std::size_t item;
+        // Its nearest xml:lang, where it has one.
+        std::string_view language;
     };
 
     static Content contentOf(std::string_view localName, std::optional<std::string_view> type);
     void rewriteHtml(std::string_view feed, const Segment& segment, std::string_view urlHtml,
-                     FileEdits& edits) const;
-    void rewritePlain(std::string_view feed, const Segment& segment, FileEdits& edits) const;
+                     const std::string& language, FileEdits& edits) const;
+    void rewritePlain(std::string_view feed, const Segment& segment, const std::string& language,
+                      FileEdits& edits) const;
 
     const PageRewriter::Options& m_options;
     PageEncoding m_encoding;

@@ -227,6 +227,23 @@ DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding)
     return decoded;
 }
 
+std::string withCharacterReferences(std::string_view html)
+{
+    std::string text;
+    text.reserve(html.size());
+    for (std::size_t position = 0; position < html.size();) {
+        if (static_cast<unsigned char>(html[position]) < 0x80) {
+            text += html[position++];
+            continue;
+        }
+        char32_t character = 0xFFFD;
+        const std::size_t length = decodeUtf8(html.substr(position), character);
+        text += "&#" + std::to_string(length == 0 ? 0xFFFD : character) + ";";
+        position += std::max<std::size_t>(length, 1);
+    }
+    return text;
+}
+
 std::string withUtf8Characters(std::string_view html)
 {
     std::string text;

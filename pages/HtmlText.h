@@ -64,6 +64,10 @@ DecodedText decodeHtmlText(std::string_view raw, PageEncoding encoding);
 // is "ع" there. Other references stay as they are.
 std::string withUtf8Characters(std::string_view html);
 
+// The other way round: HTML with its characters beyond ASCII as numeric references, for a page in
+// any encoding that keeps ASCII: "ع" is "&#1593;" there.
+std::string withCharacterReferences(std::string_view html);
+
 // Text of a URL as its bytes: "%40" is an "@", "%C3%A4" an "ä" in UTF-8; a "%" that starts no
 // such pair stays as it is.
 std::string percentDecoded(std::string_view text);

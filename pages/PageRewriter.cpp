@@ -209,18 +209,11 @@ PageRewrite PageRewriter::rewriteParsed(std::string_view page, const GumboIntern
     rewrite.text = page;
     rewrite.encoding = encoding;
     // A link text goes into a UTF-8 page as its characters, and into any other as references.
-    Options options = m_options;
-    const std::string textLink = withUtf8Characters(m_options.textLinkHtml);
-    const std::string bracketedLink = withUtf8Characters(m_options.bracketedLinkHtml);
-    if (encoding == PageEncoding::Utf8) {
-        options.textLinkHtml = textLink;
-        options.bracketedLinkHtml = bracketedLink;
-    }
     PageWalk walk(parsed,
                   encoding == PageEncoding::Windows1252 && originalOffset == nullptr
                       ? PageEncoding::Windows1252
                       : PageEncoding::Utf8,
-                  options, m_composer);
+                  encoding, m_options, m_composer);
     walk.walk(root);
     rewrite.kept = walk.kept;
     rewrite.verbatim = walk.verbatim;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HtmlText.h"
+#include "LinkTexts.h"
 #include "PageEdit.h"
 #include "RfcEmailCheck.h"
 #include "SnippetComposer.h"
@@ -137,13 +138,13 @@ public:
         // The links' fallback page and text and the form of the text, as the composer writes
         // them: views of HTML that is escaped already and outlives the rewriter.
         SnippetOptions form;
-        // What a link made from an address in running text reads, where form.linkTextHtml is
-        // the text of a mailto: link that showed its address: it takes the address's place in a
-        // sentence ("Write to this email address or call us."). Escaped for HTML already.
-        std::string_view textLinkHtml = "this email address";
-        // What such a link reads where the address stood in angle brackets after a name
-        // ("Jane Doe <jane@example.org>" reads "Jane Doe <email>"). Escaped for HTML already.
-        std::string_view bracketedLinkHtml = "email";
+        // What a link made where an address stood reads, by the language of its place: a phrase
+        // that takes the address's place in a sentence ("Write to this email address or call
+        // us."), or where the address stood in angle brackets after a name, a word ("Jane Doe
+        // <email>"). form.linkTextHtml is the window's text, which the page mode does not write.
+        LinkTexts linkTexts;
+        // The language of the places of a page that names none, as a tag: a feed's own, say.
+        std::string defaultLanguage;
         bool falseAddresses = false;
         AddressRules rules = AddressRules::Window;
         // Addresses at these domains, or below them, stay as they are, unreported.

@@ -37,9 +37,14 @@ bool isFalseAddressesComment(const GumboNode* node)
 
 } // namespace
 
+// A page's places read the language its markup gives them: the nearest lang or xml:lang, else a
+// Content-Language of its head, else the one the rewrite was given.
 void PageWalk::walk(const GumboNode* root)
 {
-    visit(root, {});
+    WalkContext context;
+    const std::optional<std::string_view> declared = declaredLanguage(root);
+    context.language = declared.value_or(std::string_view(m_options.defaultLanguage));
+    visit(root, context);
     flushRun();
 }
 
@@ -118,6 +123,9 @@ void PageWalk::element(const GumboNode* node, const WalkContext& context)
         }
     }
     children.inCode = children.inCode || holdsCode(node);
+    if (const auto language = languageOf(element)) {
+        children.language = *language;
+    }
     const bool inRun = continuesRun(element.tag);
     if (inRun) {
         noteRunElement(node);
@@ -431,8 +439,12 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
             std::size_t from = span.offset;
             std::size_t to = span.offset + span.length;
             widenToMailtoUrl(run, from, to);
+            const LinkText text = linkTextAt(run.text, from, to, context.language);
             edits.push_back({run.pageOffset(from), run.pageEnd(to) - run.pageOffset(from),
-                             std::string(linkTextAt(run.text, from, to))});
+                             text.markedLanguage.empty()
+                                 ? text.html
+                                 : "<span lang=\"" + std::string(text.markedLanguage) + "\">" +
+                                       text.html + "</span>"});
             m_runReplacedTo = to;
         }
         ledger.scrambled(address);
@@ -449,7 +461,7 @@ void PageWalk::runAddress(const RunText& run, const AddressSpan& span, AddressLe
         return;
     }
     linkTo(begin, end - begin, *accepted, {},
-           linkTextAt(run.text, span.offset, span.offset + span.length));
+           linkTextAt(run.text, span.offset, span.offset + span.length, context.language));
     ledger.scrambled(address);
     scrambledAt(begin, address, reason::InText);
     ++scrambled;
@@ -478,10 +490,11 @@ void PageWalk::widenToMailtoUrl(const RunText& run, std::size_t& from, std::size
 // What a link that takes the place of text between from and to reads. An address in angle
 // brackets follows a name ("Jane Doe <jane@example.org>", as mail headers and bylines write
 // it): "Jane Doe <email>" reads as such a line does, where "<this email address>" would not.
-std::string_view PageWalk::linkTextAt(std::string_view text, std::size_t from, std::size_t to) const
+LinkText PageWalk::linkTextAt(std::string_view text, std::size_t from, std::size_t to,
+                              std::string_view language) const
 {
     const bool bracketed = from > 0 && text[from - 1] == '<' && to < text.size() && text[to] == '>';
-    return bracketed ? m_options.bracketedLinkHtml : m_options.textLinkHtml;
+    return m_options.linkTexts.forPlace(language, bracketed, m_writtenEncoding);
 }
 
 // A link can take the place of an address split by markup where all its pieces stand in the same
@@ -656,14 +669,14 @@ void PageWalk::close(const AddressLedger& ledger, std::size_t offset)
 // The bytes from offset on that a link to the address replaces (a whole link where the address
 // stood, or the handler a mailto: link gains), written once the links are numbered.
 void PageWalk::linkTo(std::size_t offset, std::size_t length, const std::string& latin1,
-                      std::string_view headerFields, std::optional<std::string_view> text)
+                      std::string_view headerFields, std::optional<LinkText> text)
 {
     auto key = std::make_pair(latin1, std::string(headerFields));
     auto [at, added] = m_candidateIndex.try_emplace(key, m_candidates.size());
     if (added) {
         m_candidates.push_back(std::move(key));
     }
-    m_links.push_back({offset, at->second, edits.size(), text});
+    m_links.push_back({offset, at->second, edits.size(), std::move(text)});
     edits.push_back({offset, length, {}});
 }
 
@@ -699,15 +712,18 @@ void PageWalk::numberLinks(std::span<const ScriptHalves> existing)
     }
 }
 
-std::string PageWalk::linkFor(std::size_t index, std::string_view text) const
+std::string PageWalk::linkFor(std::size_t index, const LinkText& text) const
 {
     StringSink link;
     if (m_options.form.plainLinks) {
-        m_composer.writePlainLink(m_options.form.fallbackHtml, text, link);
+        m_composer.writePlainLink(m_options.form.fallbackHtml, text.html, link,
+                                  text.markedLanguage);
     } else if (m_options.form.dataAttributes) {
-        m_composer.writeDataLink(entries[index], m_options.form.fallbackHtml, text, link);
+        m_composer.writeDataLink(entries[index], m_options.form.fallbackHtml, text.html, link,
+                                 text.markedLanguage);
     } else {
-        m_composer.writeLink(index, m_options.form.fallbackHtml, text, link);
+        m_composer.writeLink(index, m_options.form.fallbackHtml, text.html, link,
+                             text.markedLanguage);
     }
     return link.take();
 }

@@ -35,6 +35,9 @@ struct WalkContext
     // The link's address is at a domain the site keeps.
     bool linkKept = false;
     bool inCode = false;
+    // The language of the place, as its nearest lang or xml:lang says, or the page does; empty
+    // where none is known.
+    std::string_view language;
 
     bool sameAs(const WalkContext& other) const
     {
@@ -51,9 +54,11 @@ struct WalkContext
 class PageWalk
 {
 public:
-    PageWalk(std::string_view page, PageEncoding encoding, const PageRewriter::Options& options,
-             const SnippetComposer& composer)
-        : m_page(page), m_encoding(encoding), m_options(options), m_composer(composer)
+    // The page is read in encoding; what the rewrite writes goes into a page in writtenEncoding.
+    PageWalk(std::string_view page, PageEncoding encoding, PageEncoding writtenEncoding,
+             const PageRewriter::Options& options, const SnippetComposer& composer)
+        : m_page(page), m_encoding(encoding), m_writtenEncoding(writtenEncoding),
+          m_options(options), m_composer(composer)
     {
     }
 
@@ -142,7 +147,7 @@ private:
         std::size_t edit;
         // What a whole link made where the address stood reads; nothing for the handler that a
         // page's own link gains.
-        std::optional<std::string_view> text;
+        std::optional<LinkText> text;
     };
     // Why an address stays as it is, as a finding says it: the reason's stable name and what its
     // words name, to which name() adds the place and the address.
@@ -169,7 +174,8 @@ private:
     RunText decodeRun() const;
     void runAddress(const RunText& run, const AddressSpan& span, AddressLedger& ledger);
     static void widenToMailtoUrl(const RunText& run, std::size_t& from, std::size_t& to);
-    std::string_view linkTextAt(std::string_view text, std::size_t from, std::size_t to) const;
+    LinkText linkTextAt(std::string_view text, std::size_t from, std::size_t to,
+                        std::string_view language) const;
     bool canJoin(std::size_t firstPiece, std::size_t lastPiece, std::size_t begin, std::size_t end);
     void orderRunElements();
     void leaveAllIn(std::string_view browserText, std::string_view raw, std::size_t offset,
@@ -196,12 +202,13 @@ private:
     std::optional<std::string> judged(const std::string& address, Left& left) const;
     void close(const AddressLedger& ledger, std::size_t offset);
     void linkTo(std::size_t offset, std::size_t length, const std::string& latin1,
-                std::string_view headerFields, std::optional<std::string_view> text);
-    std::string linkFor(std::size_t index, std::string_view text) const;
+                std::string_view headerFields, std::optional<LinkText> text);
+    std::string linkFor(std::size_t index, const LinkText& text) const;
     std::string clickHandlerFor(std::size_t index) const;
 
     std::string_view m_page;
     PageEncoding m_encoding;
+    PageEncoding m_writtenEncoding;
     const PageRewriter::Options& m_options;
     const SnippetComposer& m_composer;
     // The addresses that links open, each with its header fields once, as the page gives them.

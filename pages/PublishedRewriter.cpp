@@ -30,9 +30,14 @@ std::optional<PublishedRewrite> PublishedRewriter::rewrite(std::string_view byte
     std::optional<FileEdits> edits =
         publishedTextOf(bytes) == PublishedText::Feed
             ? FeedRewriter(m_options, encoding).edits(bytes)
-            : jsonEdits(bytes, encoding,
-                        decodeHtmlText(m_options.textLinkHtml, PageEncoding::Utf8).text,
-                        m_options.keptDomains);
+            : jsonEdits(
+                  bytes, encoding,
+                  decodeHtmlText(m_options.linkTexts
+                                     .forPlace(m_options.defaultLanguage, false, PageEncoding::Utf8)
+                                     .html,
+                                 PageEncoding::Utf8)
+                      .text,
+                  m_options.keptDomains);
     if (!edits) {
         return std::nullopt;
     }

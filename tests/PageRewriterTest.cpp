@@ -703,8 +703,7 @@ TEST(PageRewriterTest, ALinkTextIsWrittenInThePagesEncoding)
     const std::string arabic = "\xD8\xA7\xD9\x84\xD8\xA8\xD8\xB1\xD9\x8A\xD8\xAF";
     const std::string escaped = escapeHtml(arabic + " & <b>");
     PageRewriter::Options options;
-    options.textLinkHtml = escaped;
-    options.bracketedLinkHtml = escaped;
+    options.linkTexts.setForEveryPlace(escaped);
     const PageRewrite utf8 = rewrite(Body + "<p>jane@example.org</p>", options);
     EXPECT_EQ(withoutScriptBlock(utf8.text),
               Body + "<p>" + link(0, arabic + " &amp; &lt;b&gt;") + "</p>");
@@ -988,7 +987,7 @@ TEST(PageRewriterTest, FallbackLinkTextAndFalseAddressesAsAsked)
     PageRewriter::Options options;
     options.form.fallbackHtml = "/contact/?no-script=1&amp;x";
     options.form.linkTextHtml = "Write to Jane &amp; co";
-    options.textLinkHtml = options.form.linkTextHtml;
+    options.linkTexts.setForEveryPlace(std::string(options.form.linkTextHtml));
     options.falseAddresses = true;
     const PageRewrite result = rewrite("<p>jane@example.org</p></body>", options);
     EXPECT_NE(result.text.find("<a href=\"/contact/?no-script=1&amp;x\"" + handler(0) +
@@ -1091,6 +1090,150 @@ TEST(PageRewriterTest, UnsupportedEncodingIsReportedAndLeft)
     EXPECT_EQ(result.findings[0].address, "");
     EXPECT_EQ(result.findings[1].reason, reason::UnsupportedEncoding);
     EXPECT_EQ(result.findings[1].address, "jane@example.org");
+}
+
+} // namespace
+} // namespace quillmoor::pages
+
+namespace quillmoor::pages {
+namespace {
+
+// A place of a page and what a link made there reads: the phrase of its language (written out
+// here by hand, as the table must give it), and the language the link is marked with.
+struct PlaceCase
+{
+    const char* name;
+    std::string page;
+    std::string text;
+    std::string markedLanguage;
+};
+
+class LinkLanguageTest : public ::testing::TestWithParam<PlaceCase>
+{
+};
+
+TEST_P(LinkLanguageTest, TheLinkReadsInTheLanguageOfItsPlace)
+{
+    const PageRewrite result = rewrite(GetParam().page);
+    const std::string start = GetParam().markedLanguage.empty()
+                                  ? "<a href=\"/quillmoor.html\"" + handler(0) + ">"
+                                  : "<a href=\"/quillmoor.html\" lang=\"" +
+                                        GetParam().markedLanguage + "\"" + handler(0) + ">";
+    EXPECT_NE(result.text.find(start + GetParam().text + "</a>"), std::string::npos)
+        << withoutScriptBlock(result.text);
+}
+
+std::string inLanguage(std::string_view language, std::string_view body = "jane@example.org")
+{
+    return "<!DOCTYPE html><html lang=\"" + std::string(language) + "\"><body><p>" +
+           std::string(body) + "</p></body></html>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LinkLanguageTest,
+    ::testing::Values(
+        PlaceCase{"English", inLanguage("en"), "this email address", ""},
+        PlaceCase{"German", inLanguage("de"), "diese E-Mail-Adresse", ""},
+        PlaceCase{"French", inLanguage("fr"), "cette adresse électronique", ""},
+        PlaceCase{"Spanish", inLanguage("es"), "esta dirección de correo electrónico", ""},
+        PlaceCase{"Italian", inLanguage("it"), "questo indirizzo email", ""},
+        PlaceCase{"Portuguese", inLanguage("pt"), "este endereço de e-mail", ""},
+        PlaceCase{"Dutch", inLanguage("nl"), "dit e-mailadres", ""},
+        PlaceCase{"Polish", inLanguage("pl"), "ten adres e-mail", ""},
+        PlaceCase{"Czech", inLanguage("cs"), "tuto e-mailovou adresu", ""},
+        PlaceCase{"Swedish", inLanguage("sv"), "den här e-postadressen", ""},
+        PlaceCase{"Danish", inLanguage("da"), "denne e-mailadresse", ""},
+        PlaceCase{"Norwegian", inLanguage("no"), "denne e-postadressen", ""},
+        PlaceCase{"NorwegianBokmal", inLanguage("nb-NO"), "denne e-postadressen", ""},
+        PlaceCase{"Finnish", inLanguage("fi"), "tähän sähköpostiosoitteeseen", ""},
+        PlaceCase{"Greek", inLanguage("el"), "αυτή τη διεύθυνση email", ""},
+        PlaceCase{"Turkish", inLanguage("tr"), "bu e-posta adresine", ""},
+        PlaceCase{"Russian", inLanguage("ru"), "этот адрес электронной почты", ""},
+        PlaceCase{"Ukrainian", inLanguage("uk"), "цю адресу електронної пошти", ""},
+        PlaceCase{"Arabic", inLanguage("ar"), "عنوان البريد الإلكتروني هذا", ""},
+        PlaceCase{"Persian", inLanguage("fa"), "این نشانی ایمیل", ""},
+        PlaceCase{"Hebrew", inLanguage("he"), "כתובת הדוא״ל הזו", ""},
+        PlaceCase{"Hindi", inLanguage("hi"), "इस ईमेल पते", ""},
+        PlaceCase{"Japanese", inLanguage("ja"), "このメールアドレス", ""},
+        PlaceCase{"Korean", inLanguage("ko"), "이 이메일 주소", ""},
+        PlaceCase{"ChineseSimplified", inLanguage("zh-Hans"), "此电子邮件地址", ""},
+        PlaceCase{"ChineseTraditional", inLanguage("zh-Hant"), "此電子郵件地址", ""},
+        PlaceCase{"ChineseOfChina", inLanguage("zh-CN"), "此电子邮件地址", ""},
+        PlaceCase{"ChineseOfTaiwanWithScript", inLanguage("zh-Hant-TW"), "此電子郵件地址", ""},
+        PlaceCase{"ChineseOfHongKong", inLanguage("zh-HK"), "此電子郵件地址", ""},
+        PlaceCase{"PortugueseOfBrazil", inLanguage("pt-BR"), "este endereço de e-mail", ""},
+        PlaceCase{"TagInCapitals", inLanguage("DE-at"), "diese E-Mail-Adresse", ""},
+        PlaceCase{"BracketedGerman", inLanguage("de", "Jane Doe &lt;jane@example.org&gt;"),
+                  "E-Mail", ""},
+        PlaceCase{"BracketedJapanese", inLanguage("ja", "山田 &lt;jane@example.org&gt;"), "メール",
+                  ""},
+        PlaceCase{"NestedLangWins",
+                  inLanguage("en", "<span lang=\"fr\">Écrivez à jane@example.org</span>"),
+                  "cette adresse électronique", ""},
+        PlaceCase{"XmlLang", inLanguage("en", "<span xml:lang=\"it\">jane@example.org</span>"),
+                  "questo indirizzo email", ""},
+        PlaceCase{"EmptyLangIsUnknown", inLanguage("de", "<span lang=\"\">jane@example.org</span>"),
+                  "this email address", ""},
+        PlaceCase{"NoLanguage", "<p>jane@example.org</p>", "this email address", ""},
+        PlaceCase{"UnknownLanguageIsMarked", inLanguage("sw"), "this email address", "en"},
+        PlaceCase{"EnglishOfBritainIsNotMarked", inLanguage("en-GB"), "this email address", ""},
+        PlaceCase{"NotATag", inLanguage("deutsch!"), "this email address", "en"},
+        PlaceCase{"ContentLanguageMeta",
+                  "<meta http-equiv=\"Content-Language\" content=\"es\"><p>jane@example.org</p>",
+                  "esta dirección de correo electrónico", ""},
+        PlaceCase{"HtmlLangBeforeMeta",
+                  "<html lang=\"nl\"><meta http-equiv=\"content-language\" content=\"es\">"
+                  "<p>jane@example.org</p>",
+                  "dit e-mailadres", ""},
+        PlaceCase{"SeveralContentLanguagesNameNone",
+                  "<meta http-equiv=\"Content-Language\" content=\"de, fr\"><p>jane@example.org",
+                  "this email address", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every language of the table has every form of link text, each one that HTML needs no escape
+// for, and the languages the page mode promises are all in it.
+TEST(LinkLanguageTest, EveryLanguageHasEveryForm)
+{
+    for (const std::string_view language :
+         {"en", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sv", "da",      "no",     "fi",
+          "el", "tr", "ru", "uk", "ar", "fa", "he", "hi", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        EXPECT_NE(linkPhrasesFor(language), nullptr) << language;
+    }
+    for (const LinkPhrases& phrases : linkPhrasesTable()) {
+        EXPECT_EQ(linkPhrasesFor(phrases.language), &phrases) << phrases.language;
+        for (const std::string_view text : {phrases.running, phrases.bracketed}) {
+            EXPECT_FALSE(text.empty()) << phrases.language;
+            EXPECT_EQ(text.find_first_of("<>&\""), std::string_view::npos) << phrases.language;
+            EXPECT_EQ(escapeHtml(text), withCharacterReferences(text)) << phrases.language;
+        }
+    }
+}
+
+// A publisher's own text: for every place, or for a language, the more particular first; in a
+// page that cannot hold its characters, as references.
+TEST(LinkLanguageTest, ThePublisherChooses)
+{
+    PageRewriter::Options options;
+    options.linkTexts.setForLanguage("de", "an mich");
+    options.linkTexts.setForLanguage("pt-BR", "para mim");
+    const auto textIn = [&](std::string_view page) {
+        const std::string written = withoutScriptBlock(rewrite(page, options).text);
+        const std::size_t end = written.find("</a>");
+        return written.substr(written.rfind('>', end) + 1, end - written.rfind('>', end) - 1);
+    };
+    EXPECT_EQ(textIn(inLanguage("de-CH")), "an mich");
+    EXPECT_EQ(textIn(inLanguage("pt-BR")), "para mim");
+    EXPECT_EQ(textIn(inLanguage("pt-PT")), "este endereço de e-mail");
+    EXPECT_EQ(textIn(inLanguage("fr")), "cette adresse électronique");
+    options.linkTexts.setForEveryPlace("Mail");
+    EXPECT_EQ(textIn(inLanguage("fr")), "Mail");
+    EXPECT_EQ(textIn(inLanguage("de")), "an mich");
+    EXPECT_EQ(textIn("<meta charset=windows-1252><html lang=fa><p>jane@example.org"), "Mail");
+    PageRewriter::Options table;
+    const std::string latin1 = withoutScriptBlock(
+        rewrite("<meta charset=windows-1252><html lang=fr><p>Caf\xE9 jane@example.org", table)
+            .text);
+    EXPECT_NE(latin1.find(">cette adresse &#233;lectronique</a>"), std::string::npos) << latin1;
 }
 
 } // namespace

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PublishedRewriterTest, LinkTextBeyondAsciiFitsTheFilesEncoding)
 {
     PageRewriter::Options options;
-    options.textLinkHtml = "cette adresse &#233;lectronique";
+    options.linkTexts.setForEveryPlace("cette adresse &#233;lectronique");
     const PublishedRewriter rewriter(options);
     const auto latin1 = rewriter.rewrite(
         "<rss><channel><item><author>Caf\xE9 jane@example.org</author></item></channel></rss>");

@@ -96,8 +96,7 @@ void SiteRunner::run(const SiteChoices& choices, bool scramble)
     options.rewrite.form.dataAttributes = choices.csp;
     if (!choices.linkText.isEmpty()) {
         options.rewrite.form.linkTextHtml = *linkTextHtml;
-        options.rewrite.textLinkHtml = *linkTextHtml;
-        options.rewrite.bracketedLinkHtml = *linkTextHtml;
+        options.rewrite.linkTexts.setForEveryPlace(*linkTextHtml);
     }
     options.rewrite.rules = AddressRules::Rfc;
     options.rewrite.keptDomains = utf8List(choices.keptDomains);

@@ -145,14 +145,30 @@ test('the bytes of every page, harvested, hold no address that the tool did not 
   }
 });
 
-test('in Japanese and Chinese pages the words around an address stay when it becomes a link', () => {
+test("in Japanese and Chinese pages the words around an address stay, and its link reads the page's language", () => {
   const asian = changed.filter((page) => /\.(ja|zh-cn)\.html$/.test(page));
   assert.ok(asian.length >= 2, `changed: ${changed.join(' ')}`);
-  // The links and the block are ASCII: every other character of the page stands as it stood.
+  // What the links read there, written out by hand: the phrase in running text, and the word
+  // where the address stood in angle brackets after a name.
+  const linkTexts = { ja: ['このメールアドレス', 'メール'], 'zh-cn': ['此电子邮件地址', '电子邮件'] };
+  // The links and the block are ASCII but for their text: every other character of the page
+  // stands as it stood.
   const beyondAscii = (html) => html.replace(/[\x00-\x7F]+/g, '');
+  let languagesRead = 0;
   for (const page of asian) {
+    const texts = linkTexts[page.match(/\.(ja|zh-cn)\.html$/)[1]];
     const before = readFileSync(join(original, page), 'utf8');
-    const after = withoutOwnBlock(readFileSync(join(site, page), 'utf8'));
+    let after = withoutOwnBlock(readFileSync(join(site, page), 'utf8'));
+    // DocBook marks the language on the book's first page only: the other pages name none, and
+    // their links read English, unmarked, as a page in no known language gets.
+    const marked = /\s(xml:)?lang="(ja|zh-cn)"/i.test(before);
+    const read = texts.filter((text) => after.includes(`>${text}</a>`));
+    assert.equal(read.length > 0, marked, `${page}: links in its language: ${read}`);
+    languagesRead += marked ? 1 : 0;
+    for (const text of texts) {
+      after = after.replaceAll(`>${text}</a>`, '></a>');
+    }
     assert.equal(beyondAscii(after), beyondAscii(before), page);
   }
+  assert.ok(languagesRead > 0, 'no page that names its language was changed');
 });
