@@ -7,6 +7,7 @@
 #include "Messages.h"
 
 #include "HtmlEscape.h"
+#include "LinkTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -56,6 +57,19 @@ void addKeptDomain(CommandLine& commandLine, std::string value)
     commandLine.keptDomains.push_back(std::move(value));
 }
 
+// "de=an mich" is German's own text, where what stands before the "=" is a language tag; any
+// other value is the text of every link.
+void setLinkText(CommandLine& commandLine, std::string value)
+{
+    const std::size_t equals = value.find('=');
+    if (equals != std::string::npos && pages::isLanguageTag(value.substr(0, equals))) {
+        commandLine.languageLinkTexts.emplace_back(value.substr(0, equals),
+                                                   value.substr(equals + 1));
+        return;
+    }
+    commandLine.linkText = std::move(value);
+}
+
 void addExclude(CommandLine& commandLine, std::string value)
 {
     commandLine.excludes.push_back(std::move(value));
@@ -65,7 +79,7 @@ constexpr std::array<ValuedOption, 10> ValuedOptions = {{
     {"--output", 'o', &setValue<&CommandLine::outputPath>},
     {"--jobs", 'j', &setValue<&CommandLine::jobs>},
     {"--fallback", 0, &setValue<&CommandLine::fallback>},
-    {"--link-text", 0, &setValue<&CommandLine::linkText>},
+    {"--link-text", 0, &setLinkText},
     {"--nonce", 0, &setValue<&CommandLine::nonce>},
     {"--decoder-url", 0, &setValue<&CommandLine::decoderUrl>},
     {"--write-decoder", 0, &setValue<&CommandLine::writeDecoderPath>},
@@ -113,6 +127,10 @@ std::optional<std::string> mismatchedOption(const CommandLine& commandLine)
     }
     if (!commandLine.pages && commandLine.followLinks) {
         return tr("--follow-links needs --pages");
+    }
+    if (!commandLine.pages && !commandLine.languageLinkTexts.empty()) {
+        return fill(tr("--link-text {1}=TEXT needs --pages: only pages say their language"),
+                    {commandLine.languageLinkTexts.front().first});
     }
     if (!commandLine.pages && commandLine.jobs) {
         return tr("--jobs needs --pages");
@@ -239,6 +257,13 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
     }
     if (commandLine.linkText && isBlank(*commandLine.linkText)) {
         return tr("--link-text is empty: a link needs a text that people can see and click");
+    }
+    for (const auto& [language, text] : commandLine.languageLinkTexts) {
+        if (isBlank(text)) {
+            return fill(tr("--link-text {1}= is empty: a link needs a text that people can see "
+                           "and click"),
+                        {language});
+        }
     }
     if (commandLine.jobs && !jobCount(*commandLine.jobs)) {
         return fill(tr("--jobs takes a number of pages to rewrite at once, from 1 to {1}, not "

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillmoor::cli {
@@ -34,6 +35,8 @@ struct CommandLine
     bool reveal = false;
     std::optional<std::string> fallback;
     std::optional<std::string> linkText;
+    // Page mode: a language's own link text, from --link-text LANG=TEXT, as a tag and the text.
+    std::vector<std::pair<std::string, std::string>> languageLinkTexts;
     // The form for pages with a strict Content Security Policy, and its decoder.
     bool csp = false;
     std::optional<std::string> nonce;

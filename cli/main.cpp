@@ -15,6 +15,7 @@
 #include "TerminalText.h"
 #include "TextForm.h"
 
+#include "HtmlEscape.h"
 #include "SnippetComposer.h"
 
 #include <algorithm>
@@ -333,8 +334,10 @@ int scramblePages(const CommandLine& commandLine)
     options.run.outputPath = commandLine.outputPath;
     options.run.rewrite.form = form.options;
     if (commandLine.linkText) {
-        options.run.rewrite.textLinkHtml = form.options.linkTextHtml;
-        options.run.rewrite.bracketedLinkHtml = form.options.linkTextHtml;
+        options.run.rewrite.linkTexts.setForEveryPlace(std::string(form.options.linkTextHtml));
+    }
+    for (const auto& [language, text] : commandLine.languageLinkTexts) {
+        options.run.rewrite.linkTexts.setForLanguage(language, quillmoor::escapeHtml(text));
     }
     options.run.rewrite.falseAddresses = form.falseAddresses;
     // An address on a page is published already: refusing it as a typo would protect nobody
