@@ -195,6 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"EscapeInOption", {"--\x1b[2J"}, "unrecognized option '--\\x1b[2J'"},
         UsageErrorCase{
             "InPlaceWithoutPages", {"--in-place", "a@example.com"}, "--in-place needs --pages"},
+        UsageErrorCase{"LanguageLinkTextWithoutPages",
+                       {"--link-text", "de=an mich", "a@example.com"},
+                       "--link-text de=TEXT needs --pages: only pages say their language"},
+        UsageErrorCase{"EmptyLanguageLinkText",
+                       {"--pages", "--link-text=pt-BR=", "-"},
+                       "--link-text pt-BR= is empty: a link needs a text that people can see and "
+                       "click"},
         UsageErrorCase{"DecoderUrlWithoutCsp",
                        {"--decoder-url=/x.js", "a@example.com"},
                        "--decoder-url needs --csp"},
@@ -1561,4 +1568,23 @@ TEST(CliFormTest, InternetStandardsRulesTakeTodaysAddresses)
 }
 
 } // namespace
+// --link-text LANG=TEXT gives the places of one language their text; a value whose part before
+// "=" is no language tag is the text of every place, "=" and all.
+TEST(CliTest, ALinkTextForOneLanguage)
+{
+    const std::string page =
+        "<html lang=\"en\"><p>jane@example.org</p>"
+        "<p lang=\"de-AT\">bob@example.org</p><p lang=\"fr\">ann@example.org</p>";
+    const ProcessResult german = runCli({"--pages", "--link-text", "de=an mich", "-"}, page);
+    EXPECT_EQ(german.exitStatus, 0) << german.standardError;
+    EXPECT_NE(german.standardOutput.find(">this email address</a>"), std::string::npos);
+    EXPECT_NE(german.standardOutput.find(">an mich</a>"), std::string::npos);
+    EXPECT_NE(german.standardOutput.find(">cette adresse \xC3\xA9lectronique</a>"),
+              std::string::npos)
+        << german.standardOutput;
+    const ProcessResult every = runCli({"--pages", "--link-text", "Write = mail", "-"}, page);
+    EXPECT_EQ(every.exitStatus, 0) << every.standardError;
+    EXPECT_EQ(countOf(every.standardOutput, ">Write = mail</a>"), 3u) << every.standardOutput;
+}
+
 } // namespace quillmoor
