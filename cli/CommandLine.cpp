@@ -75,7 +75,7 @@ void addExclude(CommandLine& commandLine, std::string value)
     commandLine.excludes.push_back(std::move(value));
 }
 
-constexpr std::array<ValuedOption, 10> ValuedOptions = {{
+constexpr std::array<ValuedOption, 11> ValuedOptions = {{
     {"--output", 'o', &setValue<&CommandLine::outputPath>},
     {"--jobs", 'j', &setValue<&CommandLine::jobs>},
     {"--fallback", 0, &setValue<&CommandLine::fallback>},
@@ -83,6 +83,7 @@ constexpr std::array<ValuedOption, 10> ValuedOptions = {{
     {"--nonce", 0, &setValue<&CommandLine::nonce>},
     {"--decoder-url", 0, &setValue<&CommandLine::decoderUrl>},
     {"--write-decoder", 0, &setValue<&CommandLine::writeDecoderPath>},
+    {"--write-fallback", 0, &setValue<&CommandLine::writeFallbackFolder>},
     {"--rules", 0, &setValue<&CommandLine::rules>},
     {"--keep-domain", 0, &addKeptDomain},
     {"--exclude", 0, &addExclude},

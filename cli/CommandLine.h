@@ -42,6 +42,8 @@ struct CommandLine
     std::optional<std::string> nonce;
     std::optional<std::string> decoderUrl;
     std::optional<std::string> writeDecoderPath;
+    // The folder whose top gets the page for visitors without scripts.
+    std::optional<std::string> writeFallbackFolder;
     // Page mode: how many pages to rewrite at once; as many as there are processors if not given.
     std::optional<std::string> jobs;
     // Page mode: addresses at these domains, or below them, stay as they are.

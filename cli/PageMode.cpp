@@ -3,6 +3,8 @@
 
 #include "PageMode.h"
 
+#include "FallbackPage.h"
+
 #include "Diagnostics.h"
 #include "TerminalText.h"
 
@@ -164,6 +166,29 @@ void reportCompressed(const SiteTotals& totals, const PageModeOptions& options)
     }
 }
 
+// After links were made in the pages of a folder whose top holds no page for visitors without
+// scripts, where the links lead, the publisher is told once how to write it.
+void reportMissingFallback(const SiteTotals& totals, const PageModeOptions& options)
+{
+    if (!options.run.inPlace || options.fallbackGiven || totals.scrambled == 0) {
+        return;
+    }
+    for (const std::string& path : options.paths) {
+        std::error_code error;
+        const std::filesystem::path page =
+            std::filesystem::path(path) / quillmoor::site::FallbackPage::FileName;
+        if (std::filesystem::is_directory(path, error) &&
+            std::filesystem::symlink_status(page, error).type() ==
+                std::filesystem::file_type::not_found) {
+            reportLine(fill(tr("{1} holds no quillmoor.html, where the links lead when scripts are "
+                               "off: such visitors will get \"not found\"; write the page with: "
+                               "quillmoor-cli --write-fallback {1}"),
+                            {escapeForTerminal(path)}));
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int runPageMode(const PageModeOptions& options)
@@ -208,6 +233,7 @@ int runPageMode(const PageModeOptions& options)
     const bool filter = options.paths == std::vector<std::string>{"-"} && !options.run.check;
     const bool nothingToSay =
         totals.left == 0 && totals.verbatim == 0 && !totals.failed && totals.unwritten == 0;
+    reportMissingFallback(totals, options);
     if (!(filter && nothingToSay)) {
         reportLine(
             site::summaryLine(totals, options.run.check, !options.run.rewrite.keptDomains.empty()));

@@ -19,6 +19,8 @@ struct PageModeOptions
     std::vector<std::string> excludes;
     // Pages that links lead to outside a folder given are written too.
     bool followLinks = false;
+    // The links lead to a page the publisher named, not to /quillmoor.html.
+    bool fallbackGiven = false;
     // With run.check: the findings as JSON Lines on standard output.
     bool json = false;
     // The audit fails on what stays as written in URLs, commands and patterns too.

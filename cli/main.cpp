@@ -6,6 +6,7 @@
 #include "AddressCollector.h"
 #include "CommandLine.h"
 #include "Diagnostics.h"
+#include "FallbackPage.h"
 #include "FileDescriptorSink.h"
 #include "FileIo.h"
 #include "Messages.h"
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -62,6 +64,7 @@ constexpr const char* HelpParagraphs[] = {
        "                     [--keep-domain DOMAIN]... [--exclude PATTERN]... [-j N]\n"
        "                     PATH...\n"
        "  or:  quillmoor-cli --write-decoder FILE\n"
+       "  or:  quillmoor-cli --write-fallback FOLDER\n"
        "  or:  quillmoor-cli --help | --version\n"
        "FORM: --false-addresses, --link-text TEXT, --fallback URL, --rules=RULES,\n"
        "      --csp [--decoder-url URL], --nonce VALUE, --reveal\n"),
@@ -114,6 +117,8 @@ constexpr const char* HelpParagraphs[] = {
        "      --reveal           after a click, the link reads its address, so that\n"
        "                         visitors without a mail program can copy it\n"
        "      --write-decoder=FILE  write quillmoor.js, the same for every page, to FILE\n"
+       "      --write-fallback=FOLDER  write FOLDER/quillmoor.html, where the links lead\n"
+       "                         when scripts are off, in the languages of its pages\n"
        "      --pages            rewrite the pages that PATH names; with --in-place, a\n"
        "                         folder's feeds and JSON data lose their addresses\n"
        "                         too; its other files are read and their addresses\n"
@@ -149,6 +154,7 @@ constexpr const char* HelpParagraphs[] = {
        "  quillmoor-cli --csp --decoder-url /q.js --fallback /contact/ jane@example.org\n"
        "  quillmoor-cli --nonce \"$NONCE\" jane@example.org\n"
        "  quillmoor-cli --write-decoder public/quillmoor.js\n"
+       "  quillmoor-cli --write-fallback public/\n"
        "  quillmoor-cli --pages --in-place --false-addresses public/\n"
        "  quillmoor-cli --pages --in-place --keep-domain lists.example.org public/\n"
        "  quillmoor-cli --pages --in-place --rules=window public/\n"
@@ -269,6 +275,41 @@ bool writeDecoder(const std::string& path)
     return true;
 }
 
+// The page for visitors without scripts at the top of a site's folder, in the languages its
+// pages are written in. A file there already is the site's own: it is left as it is.
+bool writeFallback(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        reportLine(fill(tr("--write-fallback takes the folder of a site, which {1} is not"),
+                        {escapeForTerminal(folder)}));
+        return false;
+    }
+    const fs::path target = fs::path(folder) / quillmoor::site::FallbackPage::FileName;
+    if (fs::symlink_status(target, error).type() != fs::file_type::not_found) {
+        reportLine(
+            fill(tr("{1} is there already; left as it is"), {escapeForTerminal(target.string())}));
+        return false;
+    }
+    bool failed = false;
+    std::vector<quillmoor::site::PassedOver> passedOver;
+    const std::vector<quillmoor::site::SiteFile> files =
+        quillmoor::site::findSiteFiles({folder}, {}, false, failed, passedOver);
+    const std::string page =
+        quillmoor::site::FallbackPage::html(quillmoor::site::FallbackPage::languagesOf(files));
+    std::string failure;
+    std::optional<quillmoor::site::OutputFile> file =
+        quillmoor::site::OutputFile::create(target.string(), failure);
+    if (!file || !quillmoor::site::writeAll(file->descriptor(), page) || !file->commit()) {
+        reportLine(fill(tr("cannot write {1}: {2}"),
+                        {escapeForTerminal(target.string()),
+                         file ? std::string(std::strerror(errno)) : failure}));
+        return false;
+    }
+    return true;
+}
+
 // An output that names a folder is a mistake in the command, found before any work is done.
 std::optional<std::string> folderGivenAsOutput(const CommandLine& commandLine)
 {
@@ -332,6 +373,7 @@ int scramblePages(const CommandLine& commandLine)
     options.paths = commandLine.addresses;
     options.excludes = commandLine.excludes;
     options.followLinks = commandLine.followLinks;
+    options.fallbackGiven = commandLine.fallback.has_value();
     options.run.inPlace = commandLine.inPlace;
     options.run.outputPath = commandLine.outputPath;
     options.run.rewrite.form = form.options;
@@ -385,6 +427,14 @@ int main(int argc, char* argv[])
             return ExitRefusedOrFailed;
         }
         // Asked for alone, the decoder is all there is to do: no input is read.
+        if (commandLine.addresses.empty()) {
+            return ExitAllAccepted;
+        }
+    }
+    if (commandLine.writeFallbackFolder) {
+        if (!writeFallback(*commandLine.writeFallbackFolder)) {
+            return ExitRefusedOrFailed;
+        }
         if (commandLine.addresses.empty()) {
             return ExitAllAccepted;
         }

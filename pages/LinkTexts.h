@@ -23,6 +23,12 @@ struct LinkPhrases
     std::string_view bracketed;
     // Written from right to left.
     bool rightToLeft = false;
+    // The page for visitors without scripts, where the links lead: its title, what it tells
+    // (the addresses are hidden from programs that collect them, and turning scripts on shows
+    // them), and a link to the site's home page for other ways to reach its people.
+    std::string_view pageTitle = {};
+    std::string_view pageText = {};
+    std::string_view otherWays = {};
 };
 
 // The table of languages (LinkTexts.cpp, where each phrase's source is noted).
@@ -66,6 +72,10 @@ private:
     std::string m_everyPlace;
     bool m_hasEveryPlace = false;
 };
+
+// The language a page names for all of itself: its <html>'s lang or xml:lang, else a
+// Content-Language of its head; empty where it names none.
+std::string documentLanguage(std::string_view page);
 
 // Whether text is a language tag as BCP 47 shapes it: a primary language of two or three
 // letters, then subtags of one to eight letters or digits, each after a "-".

@@ -668,6 +668,17 @@ TEST(CliTest, HandlesManyAddressesAndAVeryLongOne)
 class CliPageModeTest : public CliOutputFileTest
 {
 protected:
+    // What a rewrite says once where links were made in a folder whose top holds no page for
+    // visitors without scripts.
+    static std::string missingFallback(const std::string& folder)
+    {
+        return "quillmoor-cli: " + folder +
+               " holds no quillmoor.html, where the links lead when scripts are off: such "
+               "visitors will get \"not found\"; write the page with: quillmoor-cli "
+               "--write-fallback " +
+               folder + "\n";
+    }
+
     static std::filesystem::file_time_type modified(const std::filesystem::path& path)
     {
         return std::filesystem::last_write_time(path);
@@ -691,8 +702,9 @@ TEST_F(CliPageModeTest, RewritesTheChangedPagesOfAFolderInPlaceAndTouchesNoOther
     const ProcessResult result = runCli({"--pages", "--in-place", site.string()});
     EXPECT_EQ(result.exitStatus, 0) << result.standardError;
     EXPECT_EQ(result.standardOutput, "");
-    EXPECT_EQ(result.standardError, "quillmoor-cli: 2 pages read, 1 changed; 1 address "
-                                    "scrambled, 0 left in plain text\n");
+    EXPECT_EQ(result.standardError, missingFallback(site.string()) +
+                                        "quillmoor-cli: 2 pages read, 1 changed; 1 address "
+                                        "scrambled, 0 left in plain text\n");
     const std::string rewritten = readFile(site / "about" / "contact.HTM");
     // The link takes the address's place in the sentence.
     EXPECT_TRUE(rewritten.starts_with("<p>Write to <a href=\"/quillmoor.html\" "
@@ -840,8 +852,8 @@ TEST_F(CliPageModeTest, RewritesEachKindOfPageAsItsOwnerExpects)
                   ": reached through a link that leads outside the folder given; left as it was "
                   "(--follow-links writes it)\n"
                   "quillmoor-cli: cannot write " +
-                  (site / "locked.html").string() +
-                  ", left as it was: it is read-only\n"
+                  (site / "locked.html").string() + ", left as it was: it is read-only\n" +
+                  missingFallback(site.string()) +
                   "quillmoor-cli: 4 pages read, 2 changed, 1 could not be written; 2 addresses "
                   "scrambled, 2 left in plain text\n");
     EXPECT_TRUE(std::filesystem::is_symlink(site / "linked.html"));
@@ -877,8 +889,9 @@ TEST_F(CliPageModeTest, WalksLinkedFoldersOnceEach)
     // Folders outside the site are written only where the publisher asks for it.
     const ProcessResult result = runCli({"--pages", "--in-place", "--follow-links", site.string()});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardError, "quillmoor-cli: 2 pages read, 2 changed; 2 addresses "
-                                    "scrambled, 0 left in plain text\n");
+    EXPECT_EQ(result.standardError, missingFallback(site.string()) +
+                                        "quillmoor-cli: 2 pages read, 2 changed; 2 addresses "
+                                        "scrambled, 0 left in plain text\n");
     EXPECT_EQ(readFile(shared / "page.html").find("bob@"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_symlink(site / "docs"));
 }
@@ -1316,9 +1329,10 @@ TEST_F(CliPageModeTest, HardLinksAndLinkedFoldersGiveTheSameReportForAnyNumberOf
     const ProcessResult one = rewriteWith("1", "one");
     EXPECT_EQ(one.exitStatus, 1) << one.standardError;
     EXPECT_EQ(one.standardError,
-              "quillmoor-cli: cannot read SITE/private: Permission denied\n"
-              "quillmoor-cli: 24 pages read, 24 changed; 24 addresses scrambled, 0 left in plain "
-              "text\n");
+              "quillmoor-cli: cannot read SITE/private: Permission denied\n" +
+                  missingFallback("SITE") +
+                  "quillmoor-cli: 24 pages read, 24 changed; 24 addresses scrambled, 0 left in "
+                  "plain text\n");
     for (int run = 0; run < 4; ++run) {
         const std::string name = "four" + std::to_string(run);
         const ProcessResult four = rewriteWith("4", name);
@@ -1585,6 +1599,32 @@ TEST(CliTest, ALinkTextForOneLanguage)
     const ProcessResult every = runCli({"--pages", "--link-text", "Write = mail", "-"}, page);
     EXPECT_EQ(every.exitStatus, 0) << every.standardError;
     EXPECT_EQ(countOf(every.standardOutput, ">Write = mail</a>"), 3u) << every.standardOutput;
+}
+
+// The page for visitors without scripts goes into a site's folder: a path that is no folder is
+// named and nothing is written; a site whose pages name no language gets it in English.
+TEST(CliTest, WritesTheFallbackPageOnlyIntoAFolder)
+{
+    const std::filesystem::path site = std::filesystem::temp_directory_path() /
+                                       ("quillmoor-fallback-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(site);
+    std::ofstream(site / "index.html") << "<p>Hello</p>";
+    const ProcessResult notAFolder = runCli({"--write-fallback", (site / "index.html").string()});
+    const ProcessResult written = runCli({"--write-fallback", site.string()});
+    std::ifstream file(site / "quillmoor.html");
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove_all(site);
+
+    EXPECT_EQ(notAFolder.exitStatus, 1);
+    EXPECT_EQ(notAFolder.standardError,
+              "quillmoor-cli: --write-fallback takes the folder of a site, "
+              "which " +
+                  (site / "index.html").string() + " is not\n");
+    EXPECT_EQ(written.exitStatus, 0) << written.standardError;
+    EXPECT_EQ(written.standardError, "");
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">")) << page;
+    EXPECT_NE(page.find("<h1>Email addresses hidden</h1>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<section", page.find("</section>")), std::string::npos) << page;
 }
 
 } // namespace quillmoor

@@ -62,10 +62,12 @@ const TypesByExtension = new Map([
 // Serves a folder of pages as a web server serves a site: a path ending in "/" is its
 // index.html, and /quillmoor.html is the page that links lead to where scripts are off. Without
 // a charset of its own, a page is read in the encoding that it declares itself.
-export async function startSiteServer(root, { charset = 'utf-8' } = {}) {
+// ownFallback: /quillmoor.html is the site's own file, as the page mode writes it, where it is
+// otherwise a page of the test's that says scripts are off.
+export async function startSiteServer(root, { charset = 'utf-8', ownFallback = false } = {}) {
   const server = http.createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    if (path === '/quillmoor.html') {
+    if (path === '/quillmoor.html' && !ownFallback) {
       response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
       response.end(ScriptsOffPage);
       return;
