@@ -174,12 +174,7 @@ void reportMissingFallback(const SiteTotals& totals, const PageModeOptions& opti
         return;
     }
     for (const std::string& path : options.paths) {
-        std::error_code error;
-        const std::filesystem::path page =
-            std::filesystem::path(path) / quillmoor::site::FallbackPage::FileName;
-        if (std::filesystem::is_directory(path, error) &&
-            std::filesystem::symlink_status(page, error).type() ==
-                std::filesystem::file_type::not_found) {
+        if (quillmoor::site::FallbackPage::isMissingFrom(path)) {
             reportLine(fill(tr("{1} holds no quillmoor.html, where the links lead when scripts are "
                                "off: such visitors will get \"not found\"; write the page with: "
                                "quillmoor-cli --write-fallback {1}"),

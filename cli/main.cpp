@@ -279,35 +279,25 @@ bool writeDecoder(const std::string& path)
 // pages are written in. A file there already is the site's own: it is left as it is.
 bool writeFallback(const std::string& folder)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) {
+    using quillmoor::site::FallbackPage;
+    std::string failure;
+    const std::string shown = escapeForTerminal(
+        (std::filesystem::path(folder) / FallbackPage::FileName).string());
+    switch (FallbackPage::writeInto(folder, failure)) {
+    case FallbackPage::Outcome::Written:
+        return true;
+    case FallbackPage::Outcome::NotAFolder:
         reportLine(fill(tr("--write-fallback takes the folder of a site, which {1} is not"),
                         {escapeForTerminal(folder)}));
-        return false;
+        break;
+    case FallbackPage::Outcome::ThereAlready:
+        reportLine(fill(tr("{1} is there already; left as it is"), {shown}));
+        break;
+    case FallbackPage::Outcome::CannotWrite:
+        reportLine(fill(tr("cannot write {1}: {2}"), {shown, failure}));
+        break;
     }
-    const fs::path target = fs::path(folder) / quillmoor::site::FallbackPage::FileName;
-    if (fs::symlink_status(target, error).type() != fs::file_type::not_found) {
-        reportLine(
-            fill(tr("{1} is there already; left as it is"), {escapeForTerminal(target.string())}));
-        return false;
-    }
-    bool failed = false;
-    std::vector<quillmoor::site::PassedOver> passedOver;
-    const std::vector<quillmoor::site::SiteFile> files =
-        quillmoor::site::findSiteFiles({folder}, {}, false, failed, passedOver);
-    const std::string page =
-        quillmoor::site::FallbackPage::html(quillmoor::site::FallbackPage::languagesOf(files));
-    std::string failure;
-    std::optional<quillmoor::site::OutputFile> file =
-        quillmoor::site::OutputFile::create(target.string(), failure);
-    if (!file || !quillmoor::site::writeAll(file->descriptor(), page) || !file->commit()) {
-        reportLine(fill(tr("cannot write {1}: {2}"),
-                        {escapeForTerminal(target.string()),
-                         file ? std::string(std::strerror(errno)) : failure}));
-        return false;
-    }
-    return true;
+    return false;
 }
 
 // An output that names a folder is a mistake in the command, found before any work is done.

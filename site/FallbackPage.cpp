@@ -4,8 +4,11 @@
 #include "FallbackPage.h"
 
 #include "FileIo.h"
+#include "Messages.h"
+#include "OutputFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 #include <fcntl.h>
@@ -89,6 +92,40 @@ std::string FallbackPage::html(const std::vector<const pages::LinkPhrases*>& lan
     }
     page += "</main>\n</body>\n</html>\n";
     return page;
+}
+
+bool FallbackPage::isMissingFrom(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) &&
+           std::filesystem::symlink_status(folder / FileName, error).type() ==
+               std::filesystem::file_type::not_found;
+}
+
+FallbackPage::Outcome FallbackPage::writeInto(const std::filesystem::path& folder,
+                                              std::string& failure)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return Outcome::NotAFolder;
+    }
+    if (!isMissingFrom(folder)) {
+        return Outcome::ThereAlready;
+    }
+    bool failed = false;
+    std::vector<PassedOver> passedOver;
+    const std::vector<SiteFile> files =
+        findSiteFiles({folder.string()}, {}, false, failed, passedOver);
+    const std::string page = html(languagesOf(files));
+    std::optional<OutputFile> file = OutputFile::create((folder / FileName).string(), failure);
+    if (!file) {
+        return Outcome::CannotWrite;
+    }
+    if (!writeAll(file->descriptor(), page) || !file->commit()) {
+        failure = systemWords(errno);
+        return Outcome::CannotWrite;
+    }
+    return Outcome::Written;
 }
 
 } // namespace quillmoor::site

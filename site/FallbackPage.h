@@ -7,6 +7,7 @@
 
 #include "LinkTexts.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,20 @@ public:
 
     // Where the page goes below a site's folder.
     static constexpr std::string_view FileName = "quillmoor.html";
+
+    // Whether a folder's top lacks the page: nothing of that name is there.
+    static bool isMissingFrom(const std::filesystem::path& folder);
+
+    enum class Outcome {
+        Written,
+        NotAFolder,
+        // Something of that name is there already: the site's own, left as it is.
+        ThereAlready,
+        CannotWrite,
+    };
+    // Writes the page at the top of a site's folder, in the languages of its pages, whole or not
+    // at all; failure holds the system's words where it cannot be written.
+    static Outcome writeInto(const std::filesystem::path& folder, std::string& failure);
 };
 
 } // namespace quillmoor::site

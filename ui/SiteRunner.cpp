@@ -3,6 +3,8 @@
 
 #include "SiteRunner.h"
 
+#include "LinkTexts.h"
+
 #include "HtmlEscape.h"
 #include "RfcEmailCheck.h"
 
@@ -97,6 +99,14 @@ void SiteRunner::run(const SiteChoices& choices, bool scramble)
     if (!choices.linkText.isEmpty()) {
         options.rewrite.form.linkTextHtml = *linkTextHtml;
         options.rewrite.linkTexts.setForEveryPlace(*linkTextHtml);
+    }
+    for (const QString& entry : choices.languageLinkTexts) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        const std::string language = entry.left(equals).trimmed().toStdString();
+        const QString text = entry.mid(equals + 1).trimmed();
+        if (equals > 0 && pages::isLanguageTag(language) && !text.isEmpty()) {
+            options.rewrite.linkTexts.setForLanguage(language, escapeHtml(text.toStdString()));
+        }
     }
     options.rewrite.rules = AddressRules::Rfc;
     options.rewrite.keptDomains = utf8List(choices.keptDomains);

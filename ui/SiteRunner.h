@@ -20,12 +20,15 @@
 
 namespace quillmoor {
 
-// What the site window asks of a run, in the words of the tool's options: --link-text, --csp,
+// What the site window asks of a run, in the words of the tool's options: --link-text (for every
+// place, and LANG=TEXT), --csp,
 // --reveal, --keep-domain and --exclude.
 struct SiteChoices
 {
     QString folder;
     QString linkText;
+    // A language's own link text, as LANG=TEXT.
+    QStringList languageLinkTexts;
     bool csp = false;
     bool reveal = false;
     QStringList keptDomains;

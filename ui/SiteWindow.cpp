@@ -5,6 +5,7 @@
 
 #include "SiteFindingsModel.h"
 
+#include "FallbackPage.h"
 #include "FindingWords.h"
 #include "JsonText.h"
 #include "Messages.h"
@@ -42,6 +43,18 @@ QSettings settings()
 QStringList entries(const QString& text)
 {
     return text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+}
+
+// "de=an mich; fr=m'écrire": each language's own text, as --link-text LANG=TEXT gives it.
+QStringList languageEntries(const QString& text)
+{
+    QStringList chosen;
+    for (const QString& entry : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!entry.trimmed().isEmpty()) {
+            chosen.append(entry.trimmed());
+        }
+    }
+    return chosen;
 }
 
 // The tool's words for what it reports, from its own catalogues, so that the window says what
@@ -88,6 +101,7 @@ SiteWindow::SiteWindow(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &SiteWindow::cancel);
     connect(copyButton, &QPushButton::clicked, this, &SiteWindow::copyRows);
     connect(exportButton, &QPushButton::clicked, this, &SiteWindow::exportFindings);
+    connect(fallbackButton, &QPushButton::clicked, this, &SiteWindow::writeFallback);
     connect(findingsView, &QTableView::doubleClicked, this, &SiteWindow::openFinding);
     connect(leftOnlyCheck, &QCheckBox::toggled, this, [this](bool leftOnly) {
         m_filter->setFilterFixedString(leftOnly ? QStringLiteral("left") : QString());
@@ -167,6 +181,7 @@ SiteChoices SiteWindow::choices() const
     SiteChoices chosen;
     chosen.folder = folderEdit->text();
     chosen.linkText = linkTextEdit->text();
+    chosen.languageLinkTexts = languageEntries(languageLinkTextsEdit->text());
     chosen.csp = cspCheck->isChecked();
     chosen.reveal = revealCheck->isChecked();
     chosen.keptDomains = entries(keptDomainsEdit->text());
@@ -201,6 +216,8 @@ void SiteWindow::startWalk(bool scramble)
     currentFileLabel->clear();
     summaryLabel->clear();
     decoderLabel->hide();
+    fallbackLabel->hide();
+    fallbackButton->hide();
     setRunning(true);
     m_runner.walk(choices());
 }
@@ -357,8 +374,39 @@ void SiteWindow::finished(bool stopped, const QString& failure)
                     QDir(folderEdit->text()).filePath(QStringLiteral("quillmoor.js")))));
         decoderLabel->show();
     }
+    offerFallback();
     setRunning(false);
     emit runFinished();
+}
+
+// After a scramble that made links in a folder whose top has no page for visitors without
+// scripts, where the links lead, the window says so and offers to write it, as the tool does.
+void SiteWindow::offerFallback()
+{
+    if (!m_scramble || m_totals.scrambled == 0 ||
+        !site::FallbackPage::isMissingFrom(folderEdit->text().toStdString())) {
+        return;
+    }
+    fallbackLabel->setText(tr("Visitors without scripts who click a link will get \"not found\": "
+                              "the folder has no quillmoor.html, where the links lead for them."));
+    fallbackLabel->show();
+    fallbackButton->show();
+}
+
+void SiteWindow::writeFallback()
+{
+    std::string failure;
+    const QString page = QDir(folderEdit->text()).filePath(QStringLiteral("quillmoor.html"));
+    if (site::FallbackPage::writeInto(folderEdit->text().toStdString(), failure) ==
+        site::FallbackPage::Outcome::Written) {
+        fallbackLabel->setText(tr("Written: %1, in the languages of the site's pages.")
+                                   .arg(QDir::toNativeSeparators(page)));
+        fallbackButton->hide();
+        return;
+    }
+    fallbackLabel->setText(
+        tr("%1 could not be written: %2")
+            .arg(QDir::toNativeSeparators(page), QString::fromStdString(failure)));
 }
 
 // The selected rows as the tool writes them: FILE:LINE:COLUMN: ADDRESS: WHAT, in the view's order.

@@ -53,6 +53,8 @@ private:
     void copyRows();
     void exportFindings();
     void openFinding(const QModelIndex& index);
+    void offerFallback();
+    void writeFallback();
 
     void walked(const std::vector<site::PassedOver>& passedOver);
     void fileDone(const std::shared_ptr<const site::FileOutcome>& outcome);

@@ -23,7 +23,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     setupUi(this);
     setFont(windowFont());
     setFixedSize(298, 213);
-    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/org.example.Quillmoor.svg")).pixmap(32, 32));
+    ProgramIcon->setPixmap(
+        QIcon(QStringLiteral(":/icons/org.example.Quillmoor.svg")).pixmap(32, 32));
 
     Label1->setText(ProductPage.toString());
     applyLinkColour();

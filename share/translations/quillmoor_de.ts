@@ -36,10 +36,6 @@
         <translation>&amp;Linktext:</translation>
     </message>
     <message>
-        <source>What every link reads instead of the address. Left empty, an address in a sentence becomes &quot;this email address&quot;.</source>
-        <translation>Was jeder Link statt der Adresse zeigt. Leer gelassen wird eine Adresse im Satz zu „this email address“.</translation>
-    </message>
-    <message>
         <source>Link text</source>
         <translation>Linktext</translation>
     </message>
@@ -158,6 +154,38 @@
     <message>
         <source>Decoder file</source>
         <translation>Decoder-Datei</translation>
+    </message>
+    <message>
+        <source>Link text by lan&amp;guage:</source>
+        <translation>Linktext je &amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>A language&apos;s own link text, as a language tag, &quot;=&quot; and the text: de=an mich. Separate several with &quot;;&quot;. Left empty, each link reads a phrase in the language of its place.</source>
+        <translation>Der eigene Linktext einer Sprache, als Sprachkennung, „=“ und Text: de=an mich. Mehrere mit „;“ trennen. Leer gelassen, zeigt jeder Link eine Wendung in der Sprache seiner Stelle.</translation>
+    </message>
+    <message>
+        <source>de=an mich; fr=m&apos;écrire</source>
+        <translation>de=an mich; fr=m&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Link text by language</source>
+        <translation>Linktext je Sprache</translation>
+    </message>
+    <message>
+        <source>Page for visitors without scripts</source>
+        <translation>Seite für Besucher ohne Skripte</translation>
+    </message>
+    <message>
+        <source>&amp;Write the Page</source>
+        <translation>Seite sc&amp;hreiben</translation>
+    </message>
+    <message>
+        <source>Write quillmoor.html at the top of the folder, as quillmoor-cli --write-fallback does: a page in the languages of the site that says the addresses are hidden and how to see them.</source>
+        <translation>quillmoor.html oben in den Ordner schreiben, wie quillmoor-cli --write-fallback es tut: eine Seite in den Sprachen der Website, die sagt, dass die Adressen verborgen sind und wie man sie sieht.</translation>
+    </message>
+    <message>
+        <source>What every link reads instead of the address, in every language. Left empty, each link reads a phrase in the language of its place (&quot;this email address&quot; in English).</source>
+        <translation>Was jeder Link statt der Adresse zeigt, in jeder Sprache. Leer gelassen, zeigt jeder Link eine Wendung in der Sprache seiner Stelle („this email address“ auf Englisch).</translation>
     </message>
 </context>
 <context>
@@ -368,6 +396,18 @@ Ordner, mit dem es sich öffnet.
     <message>
         <source>The findings could not be saved: %1</source>
         <translation>Die Funde konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Visitors without scripts who click a link will get &quot;not found&quot;: the folder has no quillmoor.html, where the links lead for them.</source>
+        <translation>Besucher ohne Skripte, die einen Link anklicken, bekommen „nicht gefunden“: Der Ordner hat keine quillmoor.html, wohin die Links sie führen.</translation>
+    </message>
+    <message>
+        <source>Written: %1, in the languages of the site&apos;s pages.</source>
+        <translation>Geschrieben: %1, in den Sprachen der Seiten der Website.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

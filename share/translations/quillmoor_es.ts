@@ -36,10 +36,6 @@
         <translation>&amp;Texto del enlace:</translation>
     </message>
     <message>
-        <source>What every link reads instead of the address. Left empty, an address in a sentence becomes &quot;this email address&quot;.</source>
-        <translation>Lo que muestra cada enlace en lugar de la dirección. Si se deja vacío, una dirección en una frase pasa a ser «this email address».</translation>
-    </message>
-    <message>
         <source>Link text</source>
         <translation>Texto del enlace</translation>
     </message>
@@ -158,6 +154,38 @@
     <message>
         <source>Decoder file</source>
         <translation>Archivo del decodificador</translation>
+    </message>
+    <message>
+        <source>Link text by lan&amp;guage:</source>
+        <translation>Texto del enlace por &amp;idioma:</translation>
+    </message>
+    <message>
+        <source>A language&apos;s own link text, as a language tag, &quot;=&quot; and the text: de=an mich. Separate several with &quot;;&quot;. Left empty, each link reads a phrase in the language of its place.</source>
+        <translation>El texto de enlace propio de un idioma, como etiqueta de idioma, «=» y el texto: de=an mich. Separe varios con «;». Si se deja vacío, cada enlace muestra una frase en el idioma de su lugar.</translation>
+    </message>
+    <message>
+        <source>de=an mich; fr=m&apos;écrire</source>
+        <translation>de=an mich; fr=m&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Link text by language</source>
+        <translation>Texto del enlace por idioma</translation>
+    </message>
+    <message>
+        <source>Page for visitors without scripts</source>
+        <translation>Página para visitantes sin scripts</translation>
+    </message>
+    <message>
+        <source>&amp;Write the Page</source>
+        <translation>Escri&amp;bir la página</translation>
+    </message>
+    <message>
+        <source>Write quillmoor.html at the top of the folder, as quillmoor-cli --write-fallback does: a page in the languages of the site that says the addresses are hidden and how to see them.</source>
+        <translation>Escribe quillmoor.html en la parte superior de la carpeta, como hace quillmoor-cli --write-fallback: una página en los idiomas del sitio que dice que las direcciones están ocultas y cómo verlas.</translation>
+    </message>
+    <message>
+        <source>What every link reads instead of the address, in every language. Left empty, each link reads a phrase in the language of its place (&quot;this email address&quot; in English).</source>
+        <translation>Lo que muestra cada enlace en lugar de la dirección, en todos los idiomas. Si se deja vacío, cada enlace muestra una frase en el idioma de su lugar («this email address» en inglés).</translation>
     </message>
 </context>
 <context>
@@ -368,6 +396,18 @@ con la que se abre.
     <message>
         <source>The findings could not be saved: %1</source>
         <translation>No se pudieron guardar los hallazgos: %1</translation>
+    </message>
+    <message>
+        <source>Visitors without scripts who click a link will get &quot;not found&quot;: the folder has no quillmoor.html, where the links lead for them.</source>
+        <translation>Los visitantes sin scripts que pulsen un enlace recibirán «no encontrado»: la carpeta no tiene quillmoor.html, adonde los llevan los enlaces.</translation>
+    </message>
+    <message>
+        <source>Written: %1, in the languages of the site&apos;s pages.</source>
+        <translation>Escrito: %1, en los idiomas de las páginas del sitio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>

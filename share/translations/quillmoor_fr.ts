@@ -36,10 +36,6 @@
         <translation>Texte du &amp;lien&#xa0;:</translation>
     </message>
     <message>
-        <source>What every link reads instead of the address. Left empty, an address in a sentence becomes &quot;this email address&quot;.</source>
-        <translation>Ce que chaque lien affiche à la place de l’adresse. Laissé vide, une adresse dans une phrase devient «&#xa0;this email address&#xa0;».</translation>
-    </message>
-    <message>
         <source>Link text</source>
         <translation>Texte du lien</translation>
     </message>
@@ -158,6 +154,38 @@
     <message>
         <source>Decoder file</source>
         <translation>Fichier du décodeur</translation>
+    </message>
+    <message>
+        <source>Link text by lan&amp;guage:</source>
+        <translation>Texte du lien par lan&amp;gue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A language&apos;s own link text, as a language tag, &quot;=&quot; and the text: de=an mich. Separate several with &quot;;&quot;. Left empty, each link reads a phrase in the language of its place.</source>
+        <translation>Le texte de lien propre à une langue, sous la forme d’une étiquette de langue, «&#xa0;=&#xa0;» et du texte&#xa0;: de=an mich. Séparez-en plusieurs par «&#xa0;;&#xa0;». Laissé vide, chaque lien affiche une tournure dans la langue de sa place.</translation>
+    </message>
+    <message>
+        <source>de=an mich; fr=m&apos;écrire</source>
+        <translation>de=an mich; fr=m&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Link text by language</source>
+        <translation>Texte du lien par langue</translation>
+    </message>
+    <message>
+        <source>Page for visitors without scripts</source>
+        <translation>Page pour les visiteurs sans scripts</translation>
+    </message>
+    <message>
+        <source>&amp;Write the Page</source>
+        <translation>Éc&amp;rire la page</translation>
+    </message>
+    <message>
+        <source>Write quillmoor.html at the top of the folder, as quillmoor-cli --write-fallback does: a page in the languages of the site that says the addresses are hidden and how to see them.</source>
+        <translation>Écrire quillmoor.html en haut du dossier, comme le fait quillmoor-cli --write-fallback&#xa0;: une page dans les langues du site qui dit que les adresses sont masquées et comment les voir.</translation>
+    </message>
+    <message>
+        <source>What every link reads instead of the address, in every language. Left empty, each link reads a phrase in the language of its place (&quot;this email address&quot; in English).</source>
+        <translation>Ce qu’affiche chaque lien à la place de l’adresse, dans toutes les langues. Laissé vide, chaque lien affiche une tournure dans la langue de sa place («&#xa0;this email address&#xa0;» en anglais).</translation>
     </message>
 </context>
 <context>
@@ -368,6 +396,18 @@ avec lequel elle s’ouvre.
     <message>
         <source>The findings could not be saved: %1</source>
         <translation>Les constats n’ont pas pu être enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Visitors without scripts who click a link will get &quot;not found&quot;: the folder has no quillmoor.html, where the links lead for them.</source>
+        <translation>Les visiteurs sans scripts qui cliquent sur un lien obtiendront «&#xa0;introuvable&#xa0;»&#xa0;: le dossier n’a pas de quillmoor.html, où les liens les mènent.</translation>
+    </message>
+    <message>
+        <source>Written: %1, in the languages of the site&apos;s pages.</source>
+        <translation>Écrit&#xa0;: %1, dans les langues des pages du site.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,8 @@ void SiteWindowTest::theOptionsAreTheToolsOptions()
     window.show();
     control<QLineEdit>(window, "folderEdit")->setText(site);
     control<QLineEdit>(window, "linkTextEdit")->setText(QStringLiteral("Write to us"));
+    control<QLineEdit>(window, "languageLinkTextsEdit")
+        ->setText(QStringLiteral("en=mail us; de=an mich;"));
     control<QCheckBox>(window, "cspCheck")->setChecked(true);
     control<QCheckBox>(window, "revealCheck")->setChecked(true);
     control<QLineEdit>(window, "keptDomainsEdit")->setText(QStringLiteral("example.com"));
@@ -317,7 +319,8 @@ void SiteWindowTest::theOptionsAreTheToolsOptions()
     const Run tool =
         run(QStringLiteral(QUILLMOOR_CLI_PATH),
             {QStringLiteral("--pages"), QStringLiteral("--in-place"),
-             QStringLiteral("--link-text=Write to us"), QStringLiteral("--csp"),
+             QStringLiteral("--link-text=Write to us"), QStringLiteral("--link-text=en=mail us"),
+             QStringLiteral("--link-text=de=an mich"), QStringLiteral("--csp"),
              QStringLiteral("--reveal"), QStringLiteral("--keep-domain=example.com"),
              QStringLiteral("--exclude=tags"), QStringLiteral("--exclude=categories"), other});
     QCOMPARE(tool.status, 0);
@@ -325,6 +328,19 @@ void SiteWindowTest::theOptionsAreTheToolsOptions()
     auto* decoder = control<QLabel>(window, "decoderLabel");
     QVERIFY(decoder->isVisible());
     QVERIFY(decoder->text().contains(QDir(site).filePath(QStringLiteral("quillmoor.js"))));
+
+    // The site has no page for visitors without scripts: the window offers to write it, as
+    // quillmoor-cli --write-fallback writes it.
+    auto* fallback = control<QPushButton>(window, "fallbackButton");
+    QVERIFY(fallback->isVisible());
+    QVERIFY(control<QLabel>(window, "fallbackLabel")->isVisible());
+    QTest::mouseClick(fallback, Qt::LeftButton);
+    QVERIFY(!fallback->isVisible());
+    QCOMPARE(
+        run(QStringLiteral(QUILLMOOR_CLI_PATH), {QStringLiteral("--write-fallback"), other}).status,
+        0);
+    QCOMPARE(filesOf(site), filesOf(other));
+    QVERIFY(filesOf(site).count(QStringLiteral("quillmoor.html")) == 1);
 }
 
 namespace {
