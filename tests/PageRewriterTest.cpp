@@ -1190,8 +1190,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "this email address", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every language of the table has every form of link text, each one that HTML needs no escape
-// for, and the languages the page mode promises are all in it.
+// Every language of the table has every form of link text and every text of the page for
+// visitors without scripts, each one that HTML needs no escape for and without an at sign, and
+// the languages the page mode promises are all in it.
 TEST(LinkLanguageTest, EveryLanguageHasEveryForm)
 {
     for (const std::string_view language :
@@ -1201,9 +1202,10 @@ TEST(LinkLanguageTest, EveryLanguageHasEveryForm)
     }
     for (const LinkPhrases& phrases : linkPhrasesTable()) {
         EXPECT_EQ(linkPhrasesFor(phrases.language), &phrases) << phrases.language;
-        for (const std::string_view text : {phrases.running, phrases.bracketed}) {
+        for (const std::string_view text : {phrases.running, phrases.bracketed, phrases.pageTitle,
+                                            phrases.pageText, phrases.otherWays}) {
             EXPECT_FALSE(text.empty()) << phrases.language;
-            EXPECT_EQ(text.find_first_of("<>&\""), std::string_view::npos) << phrases.language;
+            EXPECT_EQ(text.find_first_of("<>&\"@"), std::string_view::npos) << phrases.language;
             EXPECT_EQ(escapeHtml(text), withCharacterReferences(text)) << phrases.language;
         }
     }
