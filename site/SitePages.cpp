@@ -61,7 +61,8 @@ bool excluded(const std::vector<std::string>& excludes, const fs::path& relative
 // list, say) is noted, and the walk goes on past it.
 void collectPages(const fs::path& root, const fs::path& folder,
                   const std::vector<std::string>& excludes, std::set<fs::path>& walkedFolders,
-                  std::vector<SiteFile>& files, std::vector<PassedOver>& passedOver)
+                  std::vector<SiteFile>& files, std::vector<PassedOver>& passedOver,
+                  const std::atomic<bool>* stop)
 {
     // In the order of their names, whatever order the folder lists them in: where two links
     // reach one folder, the path the walk takes to it, and so what --exclude matches, is always
@@ -74,6 +75,9 @@ void collectPages(const fs::path& root, const fs::path& folder,
     }
     std::sort(entries.begin(), entries.end());
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (stop != nullptr && stop->load()) {
+            return;
+        }
         std::error_code ignored;
         const bool isFolder = entry->is_directory(ignored);
         if (!excludes.empty() &&
@@ -83,7 +87,8 @@ void collectPages(const fs::path& root, const fs::path& folder,
         if (isFolder) {
             const fs::path real = fs::canonical(entry->path(), ignored);
             if (!ignored && walkedFolders.insert(real).second) {
-                collectPages(root, entry->path(), excludes, walkedFolders, files, passedOver);
+                collectPages(root, entry->path(), excludes, walkedFolders, files, passedOver,
+                             stop);
             }
         } else if (entry->is_regular_file(ignored)) {
             files.push_back({entry->path(), isPageFile(entry->path())});
@@ -154,7 +159,8 @@ void placeBelow(const fs::path& root, std::vector<SiteFile>& files)
 // page by the rule of the folders' (*.html, *.htm) or by what its first bytes show.
 std::optional<std::vector<SiteFile>> filesOf(const std::string& path,
                                              const std::vector<std::string>& excludes,
-                                             bool followLinks, std::vector<PassedOver>& passedOver)
+                                             bool followLinks, std::vector<PassedOver>& passedOver,
+                                             const std::atomic<bool>* stop)
 {
     std::error_code error;
     struct stat status = {};
@@ -186,7 +192,7 @@ std::optional<std::vector<SiteFile>> filesOf(const std::string& path,
     std::vector<SiteFile> files;
     std::set<fs::path> walkedFolders{fs::canonical(path, error)};
     const std::size_t passedBefore = passedOver.size();
-    collectPages(path, path, excludes, walkedFolders, files, passedOver);
+    collectPages(path, path, excludes, walkedFolders, files, passedOver, stop);
     // A folder's entries come in the file system's order: what the walk found, files and folders
     // it could not read alike, goes in the order of the paths.
     std::sort(files.begin(), files.end(),
@@ -219,13 +225,14 @@ void keepEachFileOnce(std::vector<SiteFile>& files)
 
 std::vector<SiteFile> findSiteFiles(const std::vector<std::string>& paths,
                                     const std::vector<std::string>& excludes, bool followLinks,
-                                    bool& failed, std::vector<PassedOver>& passedOver)
+                                    bool& failed, std::vector<PassedOver>& passedOver,
+                                    const std::atomic<bool>* stop)
 {
     std::vector<SiteFile> files;
     for (const std::string& path : paths) {
         if (path == "-") {
             files.push_back({path, true});
-        } else if (auto found = filesOf(path, excludes, followLinks, passedOver)) {
+        } else if (auto found = filesOf(path, excludes, followLinks, passedOver, stop)) {
             files.insert(files.end(), found->begin(), found->end());
         } else {
             failed = true;

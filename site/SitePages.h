@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -56,8 +57,11 @@ struct PassedOver
 //
 // A file of a folder that a link leads to outside the folder's real path is marked outside,
 // unless followLinks asks for the links to be followed anywhere.
+//
+// Where stop is set, the walk ends at the next folder entry with what it found so far.
 std::vector<SiteFile> findSiteFiles(const std::vector<std::string>& paths,
                                     const std::vector<std::string>& excludes, bool followLinks,
-                                    bool& failed, std::vector<PassedOver>& passedOver);
+                                    bool& failed, std::vector<PassedOver>& passedOver,
+                                    const std::atomic<bool>* stop = nullptr);
 
 } // namespace quillmoor::site

@@ -37,10 +37,10 @@ QVariant SiteFindingsModel::data(const QModelIndex& index, int role) const
     case File:
         return row.file;
     case Line:
-        // Numbers, so that a sort puts line 9 before line 10.
-        return row.line;
+        // Numbers, so that a sort puts line 9 before line 10; nothing for a whole file.
+        return row.line > 0 ? QVariant(row.line) : QVariant();
     case ColumnInLine:
-        return row.column;
+        return row.column > 0 ? QVariant(row.column) : QVariant();
     case Address:
         return row.address;
     case What:

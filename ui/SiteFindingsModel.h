@@ -17,8 +17,9 @@ struct SiteFinding
     // The file as the walk found it, and as the table shows it: below the site's folder.
     QString path;
     QString file;
-    int line = 1;
-    int column = 1;
+    // Where in the file, lines and characters from 1; 0 for what is about the file as a whole.
+    int line = 0;
+    int column = 0;
     QString address;
     QString what;
     // The reason's stable name, as the tool's --json gives it ("in-code").

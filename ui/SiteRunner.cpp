@@ -73,7 +73,7 @@ void SiteRunner::walk(const SiteChoices& choices)
         bool failed = false;
         auto passedOver = std::make_shared<std::vector<site::PassedOver>>();
         auto files = std::make_shared<std::vector<site::SiteFile>>(
-            site::findSiteFiles(paths, excludes, false, failed, *passedOver));
+            site::findSiteFiles(paths, excludes, false, failed, *passedOver, &m_stop));
         QMetaObject::invokeMethod(
             this,
             [this, files, passedOver] {

@@ -49,6 +49,8 @@ public:
     ~SiteRunner() override;
 
     bool isBusy() const { return m_busy; }
+    // Whether the last walk or run was asked to stop.
+    bool stopped() const { return m_stop; }
 
     // Walks the folder: walked() follows, with what it found.
     void walk(const SiteChoices& choices);

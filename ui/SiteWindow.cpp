@@ -9,7 +9,10 @@
 #include "FindingWords.h"
 #include "JsonText.h"
 #include "Messages.h"
+#include "OutputFile.h"
 #include "RunWords.h"
+
+#include "SnippetComposer.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -27,6 +30,8 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
+#include <QShortcut>
 #include <QUrl>
 
 namespace quillmoor {
@@ -40,9 +45,26 @@ QSettings settings()
     return QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Quillmoor"));
 }
 
+// The options, remembered with the folder for the next window.
+const QString LinkTextKey = QStringLiteral("SiteWindow/linkText");
+const QString LanguageLinkTextsKey = QStringLiteral("SiteWindow/languageLinkTexts");
+const QString CspKey = QStringLiteral("SiteWindow/csp");
+const QString RevealKey = QStringLiteral("SiteWindow/reveal");
+const QString KeptDomainsKey = QStringLiteral("SiteWindow/keptDomains");
+const QString ExcludesKey = QStringLiteral("SiteWindow/excludes");
+
 QStringList entries(const QString& text)
 {
     return text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+}
+
+// Whether a path lies in a folder or below it, links followed as the web server follows them.
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString real = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    const QString top = QFileInfo(folder).canonicalFilePath();
+    return !top.isEmpty() && !real.isEmpty() &&
+           (real == top || real.startsWith(top + QLatin1Char('/')));
 }
 
 // "de=an mich; fr=m'écrire": each language's own text, as --link-text LANG=TEXT gives it.
@@ -92,8 +114,11 @@ SiteWindow::SiteWindow(QWidget* parent)
     findingsView->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 8);
     findingsView->setWordWrap(false);
     findingsView->sortByColumn(-1, Qt::AscendingOrder);
+    findingsView->setTextElideMode(Qt::ElideMiddle);
+    // Nothing to count until a run starts.
+    progressBar->setTextVisible(false);
     retranslate();
-    folderEdit->setText(settings().value(FolderKey).toString());
+    restoreChoices();
 
     connect(chooseButton, &QPushButton::clicked, this, &SiteWindow::chooseFolder);
     connect(checkButton, &QPushButton::clicked, this, &SiteWindow::startCheck);
@@ -102,6 +127,14 @@ SiteWindow::SiteWindow(QWidget* parent)
     connect(copyButton, &QPushButton::clicked, this, &SiteWindow::copyRows);
     connect(exportButton, &QPushButton::clicked, this, &SiteWindow::exportFindings);
     connect(fallbackButton, &QPushButton::clicked, this, &SiteWindow::writeFallback);
+    connect(decoderButton, &QPushButton::clicked, this, &SiteWindow::writeDecoder);
+    connect(openFolderButton, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(folderEdit->text())); });
+    // Copy as the button does, and close as other windows of the desktop do.
+    auto* copy = new QShortcut(QKeySequence::Copy, findingsView);
+    copy->setContext(Qt::WidgetShortcut);
+    connect(copy, &QShortcut::activated, this, &SiteWindow::copyRows);
+    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
     connect(findingsView, &QTableView::doubleClicked, this, &SiteWindow::openFinding);
     connect(leftOnlyCheck, &QCheckBox::toggled, this, [this](bool leftOnly) {
         m_filter->setFilterFixedString(leftOnly ? QStringLiteral("left") : QString());
@@ -176,6 +209,30 @@ void SiteWindow::chooseFolder()
     }
 }
 
+void SiteWindow::restoreChoices()
+{
+    const QSettings stored = settings();
+    folderEdit->setText(stored.value(FolderKey).toString());
+    linkTextEdit->setText(stored.value(LinkTextKey).toString());
+    languageLinkTextsEdit->setText(stored.value(LanguageLinkTextsKey).toString());
+    cspCheck->setChecked(stored.value(CspKey, false).toBool());
+    revealCheck->setChecked(stored.value(RevealKey, false).toBool());
+    keptDomainsEdit->setText(stored.value(KeptDomainsKey).toString());
+    excludesEdit->setText(stored.value(ExcludesKey).toString());
+}
+
+void SiteWindow::storeChoices() const
+{
+    QSettings stored = settings();
+    stored.setValue(FolderKey, folderEdit->text());
+    stored.setValue(LinkTextKey, linkTextEdit->text());
+    stored.setValue(LanguageLinkTextsKey, languageLinkTextsEdit->text());
+    stored.setValue(CspKey, cspCheck->isChecked());
+    stored.setValue(RevealKey, revealCheck->isChecked());
+    stored.setValue(KeptDomainsKey, keptDomainsEdit->text());
+    stored.setValue(ExcludesKey, excludesEdit->text());
+}
+
 SiteChoices SiteWindow::choices() const
 {
     SiteChoices chosen;
@@ -206,20 +263,39 @@ void SiteWindow::startWalk(bool scramble)
     if (m_runner.isBusy() || folderEdit->text().isEmpty()) {
         return;
     }
-    QSettings stored = settings();
-    stored.setValue(FolderKey, folderEdit->text());
-    m_scramble = scramble;
+    storeChoices();
+    // What the last run found stays until this one starts: a scramble that is not confirmed
+    // leaves it as it was.
+    m_pendingScramble = scramble;
+    progressBar->setRange(0, 0);
+    currentFileLabel->clear();
+    setRunning(true);
+    m_runner.walk(choices());
+}
+
+// A new run's table and counts, where the last run's stood.
+void SiteWindow::startResults()
+{
+    m_scramble = m_pendingScramble;
     m_model->clear();
     m_totals = {};
     m_pagesDone = 0;
-    progressBar->setRange(0, 0);
-    currentFileLabel->clear();
+    m_pagesToChange = 0;
     summaryLabel->clear();
     decoderLabel->hide();
+    decoderButton->hide();
     fallbackLabel->hide();
     fallbackButton->hide();
-    setRunning(true);
-    m_runner.walk(choices());
+    progressBar->setTextVisible(true);
+}
+
+// Back to what the last run showed, where a new one did not start.
+void SiteWindow::keepResults()
+{
+    progressBar->setRange(0, std::max(1, m_pageCount));
+    progressBar->setValue(m_pagesDone);
+    setRunning(false);
+    emit runFinished();
 }
 
 void SiteWindow::setRunning(bool running)
@@ -237,12 +313,24 @@ void SiteWindow::cancel()
 {
     m_runner.stop();
     cancelButton->setEnabled(false);
+    currentFileLabel->setText(tr("Stopping after the pages in hand…"));
 }
 
 // What the walk could not take is named first, as the tool names it; then the pages it found are
 // checked, or scrambled once the site owner agrees.
 void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
 {
+    if (m_runner.stopped()) {
+        currentFileLabel->setText(tr("Stopped before any page was read; nothing was changed."));
+        keepResults();
+        return;
+    }
+    const int pages = m_runner.pageCount();
+    if (pages > 0 && m_pendingScramble && !m_confirm(folderEdit->text(), pages)) {
+        keepResults();
+        return;
+    }
+    startResults();
     std::vector<SiteFinding> rows;
     for (const site::PassedOver& passed : passedOver) {
         SiteFinding& row = rows.emplace_back();
@@ -265,19 +353,16 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
         }
     }
     m_model->append(std::move(rows));
-    const int pages = m_runner.pageCount();
+    m_pageCount = pages;
     if (pages == 0) {
-        summaryLabel->setText(QString::fromStdString(
-            toolWords("no HTML page (*.html, *.htm) found under the paths given")));
-        progressBar->setRange(0, 1);
-        setRunning(false);
-        emit runFinished();
-        return;
-    }
-    if (m_scramble && !m_confirm(folderEdit->text(), pages)) {
-        progressBar->setRange(0, 1);
-        setRunning(false);
-        emit runFinished();
+        // A folder that could not be read is named for what it is, as the tool names it; only
+        // a folder read to its end can hold no page.
+        if (passedOver.empty()) {
+            summaryLabel->setText(QString::fromStdString(
+                toolWords("no HTML page (*.html, *.htm) found under the paths given")));
+        }
+        findingsView->resizeColumnsToContents();
+        keepResults();
         return;
     }
     progressBar->setRange(0, pages);
@@ -329,6 +414,10 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
     }
     m_model->append(std::move(rows));
     m_totals += outcome->totals;
+    const bool changes =
+        std::any_of(outcome->findings.begin(), outcome->findings.end(),
+                    [](const site::LocatedFinding& place) { return place.finding.scrambled; });
+    m_pagesToChange += outcome->page && changes ? 1 : 0;
     if (outcome->page) {
         progressBar->setValue(++m_pagesDone);
     }
@@ -373,6 +462,7 @@ void SiteWindow::finished(bool stopped, const QString& failure)
                 .arg(QDir::toNativeSeparators(
                     QDir(folderEdit->text()).filePath(QStringLiteral("quillmoor.js")))));
         decoderLabel->show();
+        decoderButton->show();
     }
     offerFallback();
     setRunning(false);
@@ -422,8 +512,11 @@ void SiteWindow::copyRows()
     for (const int row : rows) {
         const SiteFinding& finding =
             m_model->finding(m_filter->mapToSource(m_filter->index(row, 0)).row());
-        QString line =
-            QStringLiteral("%1:%2:%3: ").arg(finding.file).arg(finding.line).arg(finding.column);
+        QString line = finding.line > 0 ? QStringLiteral("%1:%2:%3: ")
+                                              .arg(finding.file)
+                                              .arg(finding.line)
+                                              .arg(finding.column)
+                                        : finding.file + QStringLiteral(": ");
         if (!finding.address.isEmpty()) {
             line += finding.address + QStringLiteral(": ");
         }
@@ -434,13 +527,28 @@ void SiteWindow::copyRows()
     }
 }
 
+// The findings name every address of the site: proposed in the user's documents (or home),
+// never where the web server would publish them, and saved inside the site's folder only when
+// asked twice.
 void SiteWindow::exportFindings()
 {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) {
+        documents = QDir::homePath();
+    }
     const QString path = QFileDialog::getSaveFileName(
-        this, tr("Export the findings"),
-        QDir(folderEdit->text()).filePath(QStringLiteral("findings.jsonl")),
+        this, tr("Export the findings"), QDir(documents).filePath(QStringLiteral("findings.jsonl")),
         tr("JSON Lines (*.jsonl)"));
     if (path.isEmpty()) {
+        return;
+    }
+    if (isInside(path, folderEdit->text()) &&
+        QMessageBox::warning(this, tr("Export the findings"),
+                             tr("%1 is inside the site's folder: the web server would publish it, "
+                                "and every address it names with it. Save it there anyway?")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     QSaveFile file(path);
@@ -449,6 +557,21 @@ void SiteWindow::exportFindings()
         QMessageBox::warning(this, tr("Export the findings"),
                              tr("The findings could not be saved: %1").arg(file.errorString()));
     }
+}
+
+// The decoder the strict form's links need, where the pages load it from: the folder's top.
+void SiteWindow::writeDecoder()
+{
+    const QString path = QDir(folderEdit->text()).filePath(QStringLiteral("quillmoor.js"));
+    std::string failure;
+    if (site::replaceFile(path.toStdString(), DecoderScript, failure)) {
+        decoderLabel->setText(tr("Written: %1.").arg(QDir::toNativeSeparators(path)));
+        decoderButton->hide();
+        return;
+    }
+    decoderLabel->setText(
+        tr("%1 could not be written: %2")
+            .arg(QDir::toNativeSeparators(path), QString::fromStdString(failure)));
 }
 
 // The page opens in what the desktop opens it with, an editor where the user chose one.

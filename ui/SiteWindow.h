@@ -55,6 +55,11 @@ private:
     void openFinding(const QModelIndex& index);
     void offerFallback();
     void writeFallback();
+    void writeDecoder();
+    void restoreChoices();
+    void storeChoices() const;
+    void startResults();
+    void keepResults();
 
     void walked(const std::vector<site::PassedOver>& passedOver);
     void fileDone(const std::shared_ptr<const site::FileOutcome>& outcome);
@@ -71,7 +76,12 @@ private:
     QSortFilterProxyModel* m_filter = nullptr;
     Confirmation m_confirm;
     bool m_scramble = false;
+    // What the run being walked will be, once it starts.
+    bool m_pendingScramble = false;
+    int m_pageCount = 0;
     int m_pagesDone = 0;
+    // In a check: the pages that a scramble would rewrite.
+    int m_pagesToChange = 0;
     site::SiteTotals m_totals;
 };
 

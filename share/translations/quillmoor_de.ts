@@ -187,6 +187,22 @@
         <source>What every link reads instead of the address, in every language. Left empty, each link reads a phrase in the language of its place (&quot;this email address&quot; in English).</source>
         <translation>Was jeder Link statt der Adresse zeigt, in jeder Sprache. Leer gelassen, zeigt jeder Link eine Wendung in der Sprache seiner Stelle („this email address“ auf Englisch).</translation>
     </message>
+    <message>
+        <source>Ope&amp;n Folder</source>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open the folder in the desktop&apos;s file manager</source>
+        <translation>Den Ordner in der Dateiverwaltung der Arbeitsumgebung öffnen</translation>
+    </message>
+    <message>
+        <source>Write &amp;quillmoor.js</source>
+        <translation>&amp;quillmoor.js schreiben</translation>
+    </message>
+    <message>
+        <source>Write the decoder at the top of the folder, as quillmoor-cli --write-decoder does.</source>
+        <translation>Den Decoder oben in den Ordner schreiben, wie quillmoor-cli --write-decoder es tut.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -408,6 +424,22 @@ Ordner, mit dem es sich öffnet.
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Stopping after the pages in hand…</source>
+        <translation>Wird nach den Seiten in Arbeit beendet …</translation>
+    </message>
+    <message>
+        <source>Stopped before any page was read; nothing was changed.</source>
+        <translation>Beendet, bevor eine Seite gelesen wurde; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is inside the site&apos;s folder: the web server would publish it, and every address it names with it. Save it there anyway?</source>
+        <translation>%1 liegt im Ordner der Website: Der Webserver würde die Datei veröffentlichen und mit ihr jede Adresse, die sie nennt. Trotzdem dort speichern?</translation>
+    </message>
+    <message>
+        <source>Written: %1.</source>
+        <translation>Geschrieben: %1.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,22 @@
         <source>What every link reads instead of the address, in every language. Left empty, each link reads a phrase in the language of its place (&quot;this email address&quot; in English).</source>
         <translation>Lo que muestra cada enlace en lugar de la dirección, en todos los idiomas. Si se deja vacío, cada enlace muestra una frase en el idioma de su lugar («this email address» en inglés).</translation>
     </message>
+    <message>
+        <source>Ope&amp;n Folder</source>
+        <translation>&amp;Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Open the folder in the desktop&apos;s file manager</source>
+        <translation>Abrir la carpeta en el gestor de archivos del escritorio</translation>
+    </message>
+    <message>
+        <source>Write &amp;quillmoor.js</source>
+        <translation>Escribir q&amp;uillmoor.js</translation>
+    </message>
+    <message>
+        <source>Write the decoder at the top of the folder, as quillmoor-cli --write-decoder does.</source>
+        <translation>Escribe el decodificador en la parte superior de la carpeta, como hace quillmoor-cli --write-decoder.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -408,6 +424,22 @@ con la que se abre.
     <message>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopping after the pages in hand…</source>
+        <translation>Deteniendo tras las páginas en curso…</translation>
+    </message>
+    <message>
+        <source>Stopped before any page was read; nothing was changed.</source>
+        <translation>Detenido antes de leer ninguna página; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is inside the site&apos;s folder: the web server would publish it, and every address it names with it. Save it there anyway?</source>
+        <translation>%1 está dentro de la carpeta del sitio: el servidor web lo publicaría, y con él cada dirección que nombra. ¿Guardarlo ahí de todos modos?</translation>
+    </message>
+    <message>
+        <source>Written: %1.</source>
+        <translation>Escrito: %1.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,22 @@
         <source>What every link reads instead of the address, in every language. Left empty, each link reads a phrase in the language of its place (&quot;this email address&quot; in English).</source>
         <translation>Ce qu’affiche chaque lien à la place de l’adresse, dans toutes les langues. Laissé vide, chaque lien affiche une tournure dans la langue de sa place («&#xa0;this email address&#xa0;» en anglais).</translation>
     </message>
+    <message>
+        <source>Ope&amp;n Folder</source>
+        <translation>Ouvrir le do&amp;ssier</translation>
+    </message>
+    <message>
+        <source>Open the folder in the desktop&apos;s file manager</source>
+        <translation>Ouvrir le dossier dans le gestionnaire de fichiers du bureau</translation>
+    </message>
+    <message>
+        <source>Write &amp;quillmoor.js</source>
+        <translation>Écrire &amp;quillmoor.js</translation>
+    </message>
+    <message>
+        <source>Write the decoder at the top of the folder, as quillmoor-cli --write-decoder does.</source>
+        <translation>Écrire le décodeur en haut du dossier, comme le fait quillmoor-cli --write-decoder.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -408,6 +424,22 @@ avec lequel elle s’ouvre.
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Stopping after the pages in hand…</source>
+        <translation>Arrêt après les pages en cours…</translation>
+    </message>
+    <message>
+        <source>Stopped before any page was read; nothing was changed.</source>
+        <translation>Arrêté avant qu’une page soit lue&#xa0;; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is inside the site&apos;s folder: the web server would publish it, and every address it names with it. Save it there anyway?</source>
+        <translation>%1 se trouve dans le dossier du site&#xa0;: le serveur web le publierait, et avec lui chaque adresse qu’il nomme. L’enregistrer là quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Written: %1.</source>
+        <translation>Écrit&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

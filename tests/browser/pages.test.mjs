@@ -112,7 +112,11 @@ function isSubsequence(lines, of) {
 describe('a Hugo site rewritten in place', () => {
   test('the first run scrambles every address and leaves none', () => {
     assert.equal(firstRun.status, 0, firstRun.stderr);
-    assert.match(firstRun.stderr, /^quillmoor-cli: 3 pages read, 3 changed; \d+ addresses scrambled, 0 left in plain text\n$/);
+    // The site has no page for visitors without scripts yet: the tool says so once, first.
+    const [hint, summary, ...rest] = firstRun.stderr.split('\n');
+    assert.match(hint, /holds no quillmoor\.html, where the links lead when scripts are off/);
+    assert.match(summary, /^quillmoor-cli: 3 pages read, 3 changed; \d+ addresses scrambled, 0 left in plain text$/);
+    assert.deepEqual(rest, ['']);
   });
 
   test('a second run changes no byte and no time stamp', () => {

@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,10 +43,12 @@ class SiteWindowTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void checkThenScrambleDoWhatTheToolDoes();
     void cancelLeavesEveryPageWholeAndListsWhatWasDone();
     void theOptionsAreTheToolsOptions();
     void aDoubleClickOpensTheFileWithTheDesktopsOpener();
+    void aScrambleNotConfirmedKeepsTheCheck();
     void everyControlHasANameForScreenReaders();
     void aCheckAndAScrambleNeedOnlyTheKeyboard();
 
@@ -127,6 +130,12 @@ QByteArray exported(quillmoor::SiteWindow& window, const QString& path)
     QTimer::singleShot(0, [path] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog != nullptr);
+        // Proposed in the user's documents or home, never in the site's folder, which is
+        // published.
+        const QString proposed = QFileInfo(dialog->selectedFiles().value(0)).absolutePath();
+        QVERIFY2(proposed == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) ||
+                     proposed == QDir::homePath(),
+                 qPrintable(proposed));
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -147,6 +156,12 @@ void SiteWindowTest::initTestCase()
     // The findings' words come from the tool's catalogues, which the build keeps beside it.
     quillmoor::site::startMessages(QUILLMOOR_LOCALE_DIR);
     QVERIFY(m_work.isValid());
+}
+
+// Each test starts from a window that remembers nothing: the options are remembered.
+void SiteWindowTest::init()
+{
+    QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Quillmoor")).clear();
 }
 
 // A copy of the Hugo fixture, built by Hugo: its output folder.
@@ -277,12 +292,18 @@ void SiteWindowTest::cancelLeavesEveryPageWholeAndListsWhatWasDone()
     control<QLineEdit>(window, "folderEdit")->setText(site);
     auto* progress = control<QProgressBar>(window, "progressBar");
     auto* cancel = control<QPushButton>(window, "cancelButton");
-    connect(progress, &QProgressBar::valueChanged, cancel, [cancel](int done) {
+    auto* current = control<QLabel>(window, "currentFileLabel");
+    QString shownAtTheClick;
+    connect(progress, &QProgressBar::valueChanged, cancel, [&](int done) {
         if (done == 1) {
             QTest::mouseClick(cancel, Qt::LeftButton);
+            // The click is answered at once, before the pages in hand are done.
+            shownAtTheClick = current->text();
         }
     });
     QVERIFY(clickAndWait(window, "scrambleButton"));
+    QCOMPARE(shownAtTheClick, QCoreApplication::translate("quillmoor::SiteWindow",
+                                                          "Stopping after the pages in hand…"));
 
     int done = 0;
     for (const auto& [name, bytes] : filesOf(site)) {
@@ -328,6 +349,12 @@ void SiteWindowTest::theOptionsAreTheToolsOptions()
     auto* decoder = control<QLabel>(window, "decoderLabel");
     QVERIFY(decoder->isVisible());
     QVERIFY(decoder->text().contains(QDir(site).filePath(QStringLiteral("quillmoor.js"))));
+    // The window writes the decoder where the pages load it from, as the tool writes it.
+    QTest::mouseClick(control<QPushButton>(window, "decoderButton"), Qt::LeftButton);
+    QCOMPARE(run(QStringLiteral(QUILLMOOR_CLI_PATH),
+                 {QStringLiteral("--write-decoder"), QDir(other).filePath("quillmoor.js")})
+                 .status,
+             0);
 
     // The site has no page for visitors without scripts: the window offers to write it, as
     // quillmoor-cli --write-fallback writes it.
@@ -341,6 +368,15 @@ void SiteWindowTest::theOptionsAreTheToolsOptions()
         0);
     QCOMPARE(filesOf(site), filesOf(other));
     QVERIFY(filesOf(site).count(QStringLiteral("quillmoor.html")) == 1);
+    // Every option is remembered with the folder for the next window.
+    quillmoor::SiteWindow next;
+    QCOMPARE(control<QLineEdit>(next, "linkTextEdit")->text(), QStringLiteral("Write to us"));
+    QCOMPARE(control<QLineEdit>(next, "languageLinkTextsEdit")->text(),
+             QStringLiteral("en=mail us; de=an mich;"));
+    QVERIFY(control<QCheckBox>(next, "cspCheck")->isChecked());
+    QVERIFY(control<QCheckBox>(next, "revealCheck")->isChecked());
+    QCOMPARE(control<QLineEdit>(next, "keptDomainsEdit")->text(), QStringLiteral("example.com"));
+    QCOMPARE(control<QLineEdit>(next, "excludesEdit")->text(), QStringLiteral("tags, categories"));
 }
 
 namespace {
@@ -358,6 +394,28 @@ public slots:
 };
 
 } // namespace
+
+void SiteWindowTest::aScrambleNotConfirmedKeepsTheCheck()
+{
+    const QString site = builtSite();
+    QVERIFY(!site.isEmpty());
+    quillmoor::SiteWindow window;
+    window.setConfirmation([](const QString&, int) { return false; });
+    window.show();
+    control<QLineEdit>(window, "folderEdit")->setText(site);
+    QVERIFY(clickAndWait(window, "checkButton"));
+    auto* view = control<QTableView>(window, "findingsView");
+    const int rows = view->model()->rowCount();
+    const QString summary = control<QLabel>(window, "summaryLabel")->text();
+    const Files before = filesOf(site);
+    QVERIFY(rows > 0);
+
+    QVERIFY(clickAndWait(window, "scrambleButton"));
+    QCOMPARE(filesOf(site), before);
+    QCOMPARE(view->model()->rowCount(), rows);
+    QCOMPARE(control<QLabel>(window, "summaryLabel")->text(), summary);
+    QVERIFY(control<QPushButton>(window, "checkButton")->isEnabled());
+}
 
 void SiteWindowTest::aDoubleClickOpensTheFileWithTheDesktopsOpener()
 {
