@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -26,14 +27,18 @@ namespace quillmoor::site {
 // With one job it is a plain loop. The calling thread works too, beside as many threads as can be
 // started up to jobs: a system that refuses threads gets the work done by fewer. Whatever work,
 // sizeOf or deliver throws ends the handing out of work, and once every thread has stopped it is
-// thrown to the caller, never past a thread's end.
+// thrown to the caller, never past a thread's end. Where stop is set, no work starts after it:
+// the work in hand is finished and delivered, and nothing is delivered for what never started.
 template <typename Work, typename SizeOf, typename Deliver>
 void runInOrder(std::size_t count, std::size_t jobs, std::size_t budget, Work work, SizeOf sizeOf,
-                Deliver deliver)
+                Deliver deliver, const std::atomic<bool>* stop = nullptr)
 {
+    const auto stopped = [stop] {
+        return stop != nullptr && stop->load();
+    };
     jobs = std::min(jobs, count);
     if (jobs <= 1) {
-        for (std::size_t k = 0; k < count; ++k) {
+        for (std::size_t k = 0; k < count && !stopped(); ++k) {
             deliver(work(k));
         }
         return;
@@ -66,8 +71,10 @@ void runInOrder(std::size_t count, std::size_t jobs, std::size_t budget, Work wo
     const auto worker = [&] {
         std::unique_lock lock(mutex);
         while (true) {
-            progress.wait(lock, [&] { return next >= count || failure || waitingBytes <= budget; });
-            if (next >= count || failure) {
+            progress.wait(lock, [&] {
+                return next >= count || failure || stopped() || waitingBytes <= budget;
+            });
+            if (next >= count || failure || stopped()) {
                 return;
             }
             const std::size_t k = next++;

@@ -87,8 +87,7 @@ void collectPages(const fs::path& root, const fs::path& folder,
         if (isFolder) {
             const fs::path real = fs::canonical(entry->path(), ignored);
             if (!ignored && walkedFolders.insert(real).second) {
-                collectPages(root, entry->path(), excludes, walkedFolders, files, passedOver,
-                             stop);
+                collectPages(root, entry->path(), excludes, walkedFolders, files, passedOver, stop);
             }
         } else if (entry->is_regular_file(ignored)) {
             files.push_back({entry->path(), isPageFile(entry->path())});

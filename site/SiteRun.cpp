@@ -476,17 +476,7 @@ void SiteRun::run(const std::vector<SiteFile>& files,
         m_options.inPlace ? linksOutside(files) : std::vector<nlink_t>(files.size(), 0);
     runInOrder(
         files.size(), m_options.jobs, OutcomesWaitingAtMost,
-        [&](std::size_t k) {
-            if (stop != nullptr && stop->load()) {
-                FileOutcome skipped;
-                skipped.path = files[k].path;
-                skipped.page = files[k].page;
-                skipped.skipped = true;
-                return skipped;
-            }
-            return process(files[k], outside[k]);
-        },
-        sizeOf, done);
+        [&](std::size_t k) { return process(files[k], outside[k]); }, sizeOf, done, stop);
 }
 
 std::vector<nlink_t> linksOutside(const std::vector<SiteFile>& files)

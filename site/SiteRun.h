@@ -104,14 +104,12 @@ struct FileOutcome
     std::vector<LocatedFinding> findings;
     std::vector<FileNote> notes;
     SiteTotals totals;
-    // Where the run was stopped before this file: nothing was read or written.
-    bool skipped = false;
 };
 
 // The files of a site, each read, rewritten or audited on as many threads as the options ask
 // for, and handed to done in the order of the files, on the calling thread. A page is replaced
 // whole or not at all, and so is a feed or JSON data; no other file is written. Where stop is set,
-// the files not yet started are handed over as skipped: the pages done stay done, no page is
+// no file starts after it and none not started is handed over: the pages done stay done, no page is
 // half-written.
 class SiteRun
 {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quillmoor::site {
@@ -145,6 +146,49 @@ TEST_P(OrderedJobsFailureTest, AThrowReachesTheCaller)
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, OrderedJobsFailureTest,
                          ::testing::Values("work", "sizeOf", "deliver"));
+
+} // namespace
+} // namespace quillmoor::site
+
+namespace quillmoor::site {
+namespace {
+
+// A stop ends the handing out of work at once: what was in hand is delivered in order, and
+// nothing is delivered for what never started.
+class OrderedJobsStopTest : public ::testing::TestWithParam<std::size_t>
+{
+};
+
+TEST_P(OrderedJobsStopTest, NoWorkStartsAfterAStop)
+{
+    const std::size_t jobs = GetParam();
+    std::atomic<bool> stop = false;
+    std::atomic<std::size_t> started = 0;
+    std::vector<std::size_t> delivered;
+    runInOrder(
+        1000, jobs, 1 << 20,
+        [&](std::size_t k) {
+            ++started;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return k;
+        },
+        [](std::size_t) { return std::size_t{8}; },
+        [&](std::size_t k) {
+            delivered.push_back(k);
+            if (delivered.size() == 5) {
+                stop = true;
+            }
+        },
+        &stop);
+    // Only the work in hand at the stop went on: a few pieces for each job, not the rest.
+    EXPECT_EQ(delivered.size(), started.load());
+    EXPECT_LE(delivered.size(), 5 + 4 * jobs);
+    for (std::size_t k = 0; k < delivered.size(); ++k) {
+        EXPECT_EQ(delivered[k], k);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, OrderedJobsStopTest, ::testing::Values(1, 3));
 
 } // namespace
 } // namespace quillmoor::site

@@ -19,8 +19,10 @@
 namespace quillmoor {
 namespace {
 
-// How many files' outcomes may wait for the window to take them.
-constexpr std::size_t OutcomesWaitingAtMost = 256;
+// How many files' outcomes may wait for the window to take them beyond the files in hand: so
+// few that what the window counts is the work done, never behind it by more than the pages in
+// hand, while the workers need not wait for each one to be shown.
+constexpr std::size_t OutcomesWaitingBeyondJobs = 2;
 
 std::vector<std::string> utf8List(const QStringList& texts)
 {
@@ -92,6 +94,7 @@ void SiteRunner::run(const SiteChoices& choices, bool scramble)
     auto linkTextHtml = std::make_shared<std::string>(escapeHtml(choices.linkText.toStdString()));
     site::SiteOptions options;
     options.jobs = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
+    m_waitingAtMost = options.jobs + OutcomesWaitingBeyondJobs;
     options.check = !scramble;
     options.inPlace = scramble;
     options.reveal = choices.reveal ? Reveal::OnClick : Reveal::No;
@@ -137,7 +140,7 @@ void SiteRunner::handOver(site::FileOutcome&& outcome)
 {
     {
         std::unique_lock lock(m_handOver);
-        m_taken.wait(lock, [this] { return m_waiting < OutcomesWaitingAtMost || m_stop; });
+        m_taken.wait(lock, [this] { return m_waiting < m_waitingAtMost || m_stop; });
         ++m_waiting;
     }
     auto done = std::make_shared<const site::FileOutcome>(std::move(outcome));

@@ -82,6 +82,7 @@ private:
     std::mutex m_handOver;
     std::condition_variable m_taken;
     std::size_t m_waiting = 0;
+    std::size_t m_waitingAtMost = 1;
 };
 
 } // namespace quillmoor

@@ -374,9 +374,6 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
 // language, and with the line of its JSON in English, as the tool writes it.
 void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcome)
 {
-    if (outcome->skipped) {
-        return;
-    }
     const bool audit = !m_scramble;
     const site::FindingWords readers(audit, site::Language::Readers);
     const site::FindingWords english(audit, site::Language::English);
