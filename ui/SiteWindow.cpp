@@ -281,6 +281,7 @@ void SiteWindow::startResults()
     m_totals = {};
     m_pagesDone = 0;
     m_pagesToChange = 0;
+    m_wouldStay = 0;
     summaryLabel->clear();
     decoderLabel->hide();
     decoderButton->hide();
@@ -415,6 +416,11 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
         std::any_of(outcome->findings.begin(), outcome->findings.end(),
                     [](const site::LocatedFinding& place) { return place.finding.scrambled; });
     m_pagesToChange += outcome->page && changes ? 1 : 0;
+    m_wouldStay += static_cast<int>(std::count_if(
+        outcome->findings.begin(), outcome->findings.end(), [](const site::LocatedFinding& place) {
+            return !place.finding.scrambled && !place.finding.verbatim &&
+                   !place.finding.address.empty();
+        }));
     if (outcome->page) {
         progressBar->setValue(++m_pagesDone);
     }
@@ -448,6 +454,16 @@ void SiteWindow::finished(bool stopped, const QString& failure)
         currentFileLabel->setText(
             tr("Stopped after %n page(s); the pages not yet reached are as they were.", nullptr,
                m_pagesDone));
+    }
+    if (!m_scramble && !stopped) {
+        // What to do next: what a scramble would change, and what it would leave.
+        QString next = tr("A scramble rewrites %n page(s).", nullptr, m_pagesToChange);
+        if (m_wouldStay > 0) {
+            next += QLatin1Char(' ') +
+                    tr("%n address(es) would stay as they are: see why in the table.", nullptr,
+                       m_wouldStay);
+        }
+        currentFileLabel->setText(next);
     }
     if (!failure.isEmpty()) {
         currentFileLabel->setText(tr("The run stopped: %1").arg(failure));

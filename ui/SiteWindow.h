@@ -82,6 +82,8 @@ private:
     int m_pagesDone = 0;
     // In a check: the pages that a scramble would rewrite.
     int m_pagesToChange = 0;
+    // In a check: the addresses that a scramble would leave in plain text.
+    int m_wouldStay = 0;
     site::SiteTotals m_totals;
 };
 

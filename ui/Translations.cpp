@@ -19,6 +19,12 @@ void installTranslations(QCoreApplication& application, const QString& directory
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
     }
+    // The plural forms of the texts' own language, which any language without its own falls
+    // back to: installed first, so that the locale's translation comes before it.
+    auto* plurals = new QTranslator(&application);
+    if (plurals->load(QStringLiteral("quillmoor_en"), directory)) {
+        QCoreApplication::installTranslator(plurals);
+    }
     auto* program = new QTranslator(&application);
     if (program->load(locale, QStringLiteral("quillmoor"), QStringLiteral("_"), directory)) {
         QCoreApplication::installTranslator(program);

@@ -441,6 +441,20 @@ Ordner, mit dem es sich öffnet.
         <source>Written: %1.</source>
         <translation>Geschrieben: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>A scramble rewrites %n page(s).</source>
+        <translation>
+            <numerusform>Verschleiern schreibt %n Seite um.</numerusform>
+            <numerusform>Verschleiern schreibt %n Seiten um.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) would stay as they are: see why in the table.</source>
+        <translation>
+            <numerusform>%n Adresse bliebe, wie sie ist: warum, steht in der Tabelle.</numerusform>
+            <numerusform>%n Adressen blieben, wie sie sind: warum, steht in der Tabelle.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::TAboutBox</name>

@@ -441,6 +441,20 @@ con la que se abre.
         <source>Written: %1.</source>
         <translation>Escrito: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>A scramble rewrites %n page(s).</source>
+        <translation>
+            <numerusform>Una ofuscación reescribe %n página.</numerusform>
+            <numerusform>Una ofuscación reescribe %n páginas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) would stay as they are: see why in the table.</source>
+        <translation>
+            <numerusform>%n dirección se quedaría como está: vea por qué en la tabla.</numerusform>
+            <numerusform>%n direcciones se quedarían como están: vea por qué en la tabla.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::TAboutBox</name>

@@ -441,6 +441,20 @@ avec lequel elle s’ouvre.
         <source>Written: %1.</source>
         <translation>Écrit&#xa0;: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>A scramble rewrites %n page(s).</source>
+        <translation>
+            <numerusform>Un brouillage réécrit %n page.</numerusform>
+            <numerusform>Un brouillage réécrit %n pages.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) would stay as they are: see why in the table.</source>
+        <translation>
+            <numerusform>%n adresse resterait telle quelle&#xa0;: voyez pourquoi dans le tableau.</numerusform>
+            <numerusform>%n adresses resteraient telles quelles&#xa0;: voyez pourquoi dans le tableau.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::TAboutBox</name>

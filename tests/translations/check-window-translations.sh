@@ -15,8 +15,11 @@ status=0
 for ts in "$@"; do
     copy="$work/$(basename "$ts")"
     cp "$ts" "$copy"
-    "$lupdate" -silent -no-obsolete -locations none "$top"/ui/*.cpp "$top"/ui/*.ui \
-        "$top"/app/*.cpp -ts "$copy"
+    # English holds the plural forms of the texts' own language only.
+    plurals=()
+    case "$ts" in *_en.ts) plurals=(-pluralonly) ;; esac
+    "$lupdate" -silent "${plurals[@]}" -no-obsolete -locations none "$top"/ui/*.cpp \
+        "$top"/ui/*.ui "$top"/app/*.cpp -ts "$copy"
     if ! cmp -s "$ts" "$copy"; then
         echo "$(basename "$ts"): out of date with the sources; run cmake --build BUILD --target update_translations"
         diff -u "$ts" "$copy" | head -n 20

@@ -205,6 +205,7 @@ void SiteWindowTest::checkThenScrambleDoWhatTheToolDoes()
     QCOMPARE(exported(window, m_work.filePath(QStringLiteral("check.jsonl"))), audit.out);
     QVERIFY(control<QTableView>(window, "findingsView")->model()->rowCount() > 0);
     QVERIFY(!control<QLabel>(window, "summaryLabel")->text().isEmpty());
+    const QString nextStep = control<QLabel>(window, "currentFileLabel")->text();
 
     // README's picture of the window over a real site, where asked for.
     if (const QString picture = qEnvironmentVariable("QUILLMOOR_SITE_WINDOW_PICTURE");
@@ -240,6 +241,19 @@ void SiteWindowTest::checkThenScrambleDoWhatTheToolDoes()
     const Files written = filesOf(site);
     QCOMPARE(written, filesOf(other));
     QVERIFY(written != before);
+    // After the check, one line said what the scramble would do: the pages it changed, and the
+    // address in code that it left.
+    const int changedPages =
+        static_cast<int>(std::count_if(written.begin(), written.end(), [&](const auto& file) {
+            return file.first.endsWith(".html") && file.second != before.at(file.first);
+        }));
+    QCOMPARE(nextStep,
+             QCoreApplication::translate("quillmoor::SiteWindow", "A scramble rewrites %n page(s).",
+                                         nullptr, changedPages) +
+                 QLatin1Char(' ') +
+                 QCoreApplication::translate(
+                     "quillmoor::SiteWindow",
+                     "%n address(es) would stay as they are: see why in the table.", nullptr, 1));
     QCOMPARE(control<QProgressBar>(window, "progressBar")->value(), askedPages);
     // The feed was rewritten too, and its rows say what became of its address.
     QVERIFY(written.at(QStringLiteral("index.xml")) != before.at(QStringLiteral("index.xml")));
