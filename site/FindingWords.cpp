@@ -95,14 +95,13 @@ constexpr std::array<Sentence, 28> Sentences = {{
         "as it was"),
      N_("the page's character encoding is neither UTF-8 nor windows-1252 (or ISO-8859-1); would "
         "be left as it is")},
-    // Only an audit names what it scrambles.
-    {reason::MailtoLink, N_("a mailto: link that would open it when clicked"),
+    // What an audit would scramble, and what a rewrite that names it (the site window's) did.
+    {reason::MailtoLink, N_("a mailto: link, scrambled: it opens the address when clicked"),
      N_("a mailto: link that would open it when clicked")},
-    {reason::InText, N_("would become a link that opens it when clicked"),
+    {reason::InText, N_("became a link that opens it when clicked"),
      N_("would become a link that opens it when clicked")},
     {reason::HeadLink,
-     N_("a link in the page's head, which would point to the page for visitors without scripts "
-        "instead"),
+     N_("a link in the page's head, which now points to the page for visitors without scripts"),
      N_("a link in the page's head, which would point to the page for visitors without scripts "
         "instead")},
     // What the rewrite of a feed or JSON data takes out.

@@ -241,6 +241,12 @@ void SiteWindowTest::checkThenScrambleDoWhatTheToolDoes()
     const Files written = filesOf(site);
     QCOMPARE(written, filesOf(other));
     QVERIFY(written != before);
+    // The export after a scramble says what was done, not what would be.
+    const QByteArray scrambled =
+        exported(window, m_work.filePath(QStringLiteral("scramble.jsonl")));
+    QVERIFY(scrambled.contains("\"reason\":\"in-text\""));
+    QVERIFY(scrambled.contains("became a link that opens it when clicked"));
+    QVERIFY(!scrambled.contains("would become"));
     // After the check, one line said what the scramble would do: the pages it changed, and the
     // address in code that it left.
     const int changedPages =
