@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -144,6 +145,13 @@ SiteWindow::SiteWindow(QWidget* parent)
     connect(&m_runner, &SiteRunner::finished, this, &SiteWindow::finished);
     // Yes is the default: the site owner asked for the scramble a moment ago, and Enter after
     // reading the folder and the count is the keyboard's way to confirm it.
+    m_confirmClose = [this] {
+        return QMessageBox::question(this, tr("Close the window"),
+                                     tr("A run is going on. Stop it after the pages in hand and "
+                                        "close the window?"),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
     m_confirm = [this](const QString& folder, int pages) {
         return QMessageBox::question(
                    this, tr("Scramble the site"),
@@ -177,10 +185,22 @@ void SiteWindow::retranslate()
     progressBar->setFormat(tr("%v of %m pages"));
 }
 
-// Closing while a run goes on stops it after the pages in hand.
+// Closing while a run goes on asks first; then the run stops after the pages in hand, and the
+// window closes once they are done, so that no page is left half-written.
 void SiteWindow::closeEvent(QCloseEvent* event)
 {
-    m_runner.stop();
+    if (m_runner.isBusy()) {
+        if (!m_confirmClose()) {
+            event->ignore();
+            return;
+        }
+        cancel();
+        QEventLoop done;
+        connect(this, &SiteWindow::runFinished, &done, &QEventLoop::quit);
+        while (m_runner.isBusy()) {
+            done.exec();
+        }
+    }
     QWidget::closeEvent(event);
 }
 

@@ -34,6 +34,12 @@ public:
     // Asks whether to scramble the pages of a folder; a dialog unless a test answers.
     using Confirmation = std::function<bool(const QString& folder, int pages)>;
     void setConfirmation(Confirmation confirmation) { m_confirm = std::move(confirmation); }
+    // Asks whether to stop a run to close the window; a dialog unless a test answers.
+    using CloseConfirmation = std::function<bool()>;
+    void setCloseConfirmation(CloseConfirmation confirmation)
+    {
+        m_confirmClose = std::move(confirmation);
+    }
 
 signals:
     // A check or a scramble has ended, stopped or not.
@@ -75,6 +81,7 @@ private:
     SiteFindingsModel* m_model = nullptr;
     QSortFilterProxyModel* m_filter = nullptr;
     Confirmation m_confirm;
+    CloseConfirmation m_confirmClose;
     bool m_scramble = false;
     // What the run being walked will be, once it starts.
     bool m_pendingScramble = false;

@@ -455,6 +455,14 @@ Ordner, mit dem es sich öffnet.
             <numerusform>%n Adressen blieben, wie sie sind: warum, steht in der Tabelle.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>A run is going on. Stop it after the pages in hand and close the window?</source>
+        <translation>Ein Lauf ist im Gang. Nach den Seiten in Arbeit beenden und das Fenster schließen?</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::TAboutBox</name>

@@ -455,6 +455,14 @@ con la que se abre.
             <numerusform>%n direcciones se quedarían como están: vea por qué en la tabla.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>A run is going on. Stop it after the pages in hand and close the window?</source>
+        <translation>Hay una ejecución en curso. ¿Detenerla tras las páginas en curso y cerrar la ventana?</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::TAboutBox</name>

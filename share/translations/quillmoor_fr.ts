@@ -455,6 +455,14 @@ avec lequel elle s’ouvre.
             <numerusform>%n adresses resteraient telles quelles&#xa0;: voyez pourquoi dans le tableau.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>A run is going on. Stop it after the pages in hand and close the window?</source>
+        <translation>Un traitement est en cours. L’arrêter après les pages en cours et fermer la fenêtre&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::TAboutBox</name>

@@ -49,6 +49,7 @@ private slots:
     void theOptionsAreTheToolsOptions();
     void aDoubleClickOpensTheFileWithTheDesktopsOpener();
     void aScrambleNotConfirmedKeepsTheCheck();
+    void closingDuringARunAsksStopsAndWaits();
     void everyControlHasANameForScreenReaders();
     void aCheckAndAScrambleNeedOnlyTheKeyboard();
 
@@ -435,6 +436,51 @@ void SiteWindowTest::aScrambleNotConfirmedKeepsTheCheck()
     QCOMPARE(view->model()->rowCount(), rows);
     QCOMPARE(control<QLabel>(window, "summaryLabel")->text(), summary);
     QVERIFY(control<QPushButton>(window, "checkButton")->isEnabled());
+}
+
+void SiteWindowTest::closingDuringARunAsksStopsAndWaits()
+{
+    const QString site = m_work.filePath(QStringLiteral("closing"));
+    QDir().mkpath(site);
+    const QByteArray page =
+        "<!DOCTYPE html><p>Write to jane@example.org.</p>" + QByteArray(4000, ' ');
+    for (int k = 0; k < 600; ++k) {
+        QFile file(
+            QDir(site).filePath(QStringLiteral("page%1.html").arg(k, 3, 10, QLatin1Char('0'))));
+        file.open(QIODevice::WriteOnly);
+        file.write(page);
+    }
+    quillmoor::SiteWindow window;
+    window.setConfirmation([](const QString&, int) { return true; });
+    int asked = 0;
+    bool answer = false;
+    window.setCloseConfirmation([&] {
+        ++asked;
+        return answer;
+    });
+    window.show();
+    control<QLineEdit>(window, "folderEdit")->setText(site);
+    auto* progress = control<QProgressBar>(window, "progressBar");
+    bool closed = false;
+    connect(progress, &QProgressBar::valueChanged, &window, [&](int done) {
+        if (done == 1) {
+            // Asked, and kept open on No; closed on Yes once the pages in hand are done.
+            QVERIFY(!window.close());
+            answer = true;
+            closed = window.close();
+        }
+    });
+    QVERIFY(clickAndWait(window, "scrambleButton"));
+    QCOMPARE(asked, 2);
+    QVERIFY(closed);
+    QVERIFY(!window.isVisible());
+    int written = 0;
+    for (const auto& [name, bytes] : filesOf(site)) {
+        QVERIFY2(bytes == page || !bytes.contains("jane@example.org"), qPrintable(name));
+        written += bytes == page ? 0 : 1;
+    }
+    QVERIFY(written > 0 && written < 600);
+    QCOMPARE(progress->value(), written);
 }
 
 void SiteWindowTest::aDoubleClickOpensTheFileWithTheDesktopsOpener()
