@@ -286,16 +286,18 @@ void SiteWindowTest::checkThenScrambleDoWhatTheToolDoes()
 
 void SiteWindowTest::cancelLeavesEveryPageWholeAndListsWhatWasDone()
 {
+    // A site as large as a documentation set: the window must not fall behind the work.
+    constexpr int Pages = 10'000;
     const QString site = m_work.filePath(QStringLiteral("many"));
     QDir().mkpath(site);
-    for (int k = 0; k < 1500; ++k) {
+    for (int k = 0; k < Pages; ++k) {
         QFile page(
-            QDir(site).filePath(QStringLiteral("page%1.html").arg(k, 4, 10, QLatin1Char('0'))));
+            QDir(site).filePath(QStringLiteral("page%1.html").arg(k, 5, 10, QLatin1Char('0'))));
         page.open(QIODevice::WriteOnly);
         page.write(QStringLiteral("<!DOCTYPE html><p>Write to person%1@example.org or to "
                                   "<a href=\"mailto:desk%1@example.org\">the desk</a>.</p>%2\n")
                        .arg(k)
-                       .arg(QString(4000, QLatin1Char(' ')))
+                       .arg(QString(1000, QLatin1Char(' ')))
                        .toUtf8());
     }
     const QString rewritten = m_work.filePath(QStringLiteral("many-rewritten"));
@@ -332,7 +334,7 @@ void SiteWindowTest::cancelLeavesEveryPageWholeAndListsWhatWasDone()
         done += bytes == whole.at(name) ? 1 : 0;
     }
     QVERIFY(done > 0);
-    QVERIFY(done < 1500);
+    QVERIFY(done < Pages);
     QCOMPARE(progress->value(), done);
     // Each page done is listed with its two addresses.
     QCOMPARE(control<QTableView>(window, "findingsView")->model()->rowCount(), 2 * done);
