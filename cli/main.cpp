@@ -281,8 +281,8 @@ bool writeFallback(const std::string& folder)
 {
     using quillmoor::site::FallbackPage;
     std::string failure;
-    const std::string shown = escapeForTerminal(
-        (std::filesystem::path(folder) / FallbackPage::FileName).string());
+    const std::string shown =
+        escapeForTerminal((std::filesystem::path(folder) / FallbackPage::FileName).string());
     switch (FallbackPage::writeInto(folder, failure)) {
     case FallbackPage::Outcome::Written:
         return true;
