@@ -11,9 +11,15 @@ namespace quillmoor::testing {
 
 // The language the window tests run in: English, or the one that QUILLMOOR_TEST_LANGUAGE names
 // (ctest runs each window test once in German), whose translation is installed before any
-// window is made.
+// window is made, over English's plural forms as the program installs them.
 inline bool installTestLanguage()
 {
+    // The plural forms of English, which the program installs first whatever its language.
+    static QTranslator plurals;
+    if (!plurals.load(QStringLiteral("quillmoor_en"), QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR)) ||
+        !QCoreApplication::installTranslator(&plurals)) {
+        return false;
+    }
     const QString language = qEnvironmentVariable("QUILLMOOR_TEST_LANGUAGE");
     if (language.isEmpty()) {
         return true;
