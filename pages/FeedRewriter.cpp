@@ -28,15 +28,6 @@ std::string_view localName(std::string_view qualified)
     return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
 }
 
-std::string_view trimmedXmlSpace(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(XmlSpace);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(XmlSpace) - first + 1);
-}
-
 struct Attribute
 {
     std::string_view name;
@@ -262,7 +253,7 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
         return open.empty() ? NoItem : open.back().item;
     };
     const auto setLink = [&](std::size_t item, std::string_view raw) {
-        const std::string url(trimmedXmlSpace(decodeHtmlText(raw, m_encoding).text));
+        const std::string url(trimmedHtmlSpace(decodeHtmlText(raw, m_encoding).text));
         std::string& link = item == NoItem ? feedLink : itemLinks[item];
         if (link.empty() && isPageUrl(url)) {
             link = url;
@@ -277,7 +268,7 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
         }
         if (localName(open.back().name) == "language" && feedLanguage.empty()) {
             feedLanguage =
-                trimmedXmlSpace(decodeHtmlText(feed.substr(begin, end - begin), m_encoding).text);
+                trimmedHtmlSpace(decodeHtmlText(feed.substr(begin, end - begin), m_encoding).text);
         }
         if (open.back().content != Content::Kept) {
             segments.push_back(
@@ -314,7 +305,7 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
         } else if (rest.starts_with("</")) {
             end = feed.find('>', lt);
             if (end == std::string_view::npos || open.empty() ||
-                trimmedXmlSpace(feed.substr(lt + 2, end - lt - 2)) != open.back().name) {
+                trimmedHtmlSpace(feed.substr(lt + 2, end - lt - 2)) != open.back().name) {
                 return std::nullopt;
             }
             if (inXhtml > 0 && --inXhtml == 0) {
@@ -353,7 +344,7 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
             if (local == "link") {
                 const auto href = tag->attribute("href");
                 const auto rel = tag->attribute("rel");
-                if (href && (!rel || trimmedXmlSpace(*rel) == "alternate")) {
+                if (href && (!rel || trimmedHtmlSpace(*rel) == "alternate")) {
                     setLink(element.item, *href);
                 }
                 element.linkText = !href;
@@ -381,7 +372,7 @@ std::optional<FileEdits> FeedRewriter::edits(std::string_view feed) const
         const std::string language =
             segment.language.empty()
                 ? feedLanguage
-                : std::string(trimmedXmlSpace(decodeHtmlText(segment.language, m_encoding).text));
+                : std::string(trimmedHtmlSpace(decodeHtmlText(segment.language, m_encoding).text));
         if (segment.content == Content::Plain) {
             rewritePlain(feed, segment, language, edits);
             continue;
@@ -408,7 +399,7 @@ FeedRewriter::Content FeedRewriter::contentOf(std::string_view localName,
     if (localName == "description" || localName == "encoded") {
         return Content::Html;
     }
-    const std::string kind = asciiLowercase(trimmedXmlSpace(type.value_or("")));
+    const std::string kind = asciiLowercase(trimmedHtmlSpace(type.value_or("")));
     if (kind == "html" || kind == "text/html") {
         return Content::Html;
     }
