@@ -7,6 +7,7 @@
 #include "AddressFinder.h"
 #include "LayeredText.h"
 #include "PageScan.h"
+#include "PublishedFile.h"
 
 #include "Utf8.h"
 
@@ -65,8 +66,7 @@ bool mayHoldAnAddressInJson(std::string_view content)
         return true;
     }
     for (std::size_t at = content.find("\\u00"); at != npos; at = content.find("\\u00", at + 1)) {
-        const std::string_view code = content.substr(at + 4, 2);
-        if (code == "40" || code == "26") {
+        if (escapesAnAtSign(content.substr(at))) {
             return true;
         }
     }

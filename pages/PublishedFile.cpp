@@ -137,10 +137,8 @@ std::vector<std::size_t> possibleAtSigns(std::string_view bytes)
     addPlaces(bytes, "&", places,
               [&](std::size_t at) { return spellsAnAtSign(bytes.substr(at + 1, 24)); });
     addPlaces(bytes, "%40", places, [](std::size_t) { return true; });
-    addPlaces(bytes, "\\u00", places, [&](std::size_t at) {
-        const std::string_view code = bytes.substr(at + 4, 2);
-        return code == "40" || code == "26";
-    });
+    addPlaces(bytes, "\\u00", places,
+              [&](std::size_t at) { return escapesAnAtSign(bytes.substr(at)); });
     std::sort(places.begin(), places.end());
     return places;
 }
@@ -262,6 +260,12 @@ PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding e
     reading.encoding = encoding;
     readAround(window, possibleAtSigns(window), kindWords, from, to, keptDomains, reading);
     return reading;
+}
+
+bool escapesAnAtSign(std::string_view text)
+{
+    const std::string_view code = text.substr(std::min<std::size_t>(4, text.size()), 2);
+    return text.starts_with("\\u00") && (code == "40" || code == "26");
 }
 
 PublishedText publishedTextOf(std::string_view firstBytes)

@@ -60,6 +60,10 @@ PublishedFileReading readPublishedWindow(std::string_view window, PageEncoding e
                                          const char* kindWords, std::size_t from, std::size_t to,
                                          const std::vector<std::string>& keptDomains);
 
+// Whether text that starts with JSON's escape of a character below U+0100 ("\u00") escapes an
+// "@", or the "&" that may start a reference to one.
+bool escapesAnAtSign(std::string_view text);
+
 // What a text file holds, by its first bytes.
 enum class PublishedText {
     VCard,
