@@ -29,19 +29,35 @@ std::string applied(std::string_view text, std::vector<PageEdit> edits,
     return written;
 }
 
-std::optional<std::size_t> readOffset(const std::vector<CopiedBytes>& copied, std::size_t written)
+namespace {
+
+// The last stretch of copied bytes that starts at or before written, if any.
+const CopiedBytes* copiedBefore(const std::vector<CopiedBytes>& copied, std::size_t written)
 {
     auto after = std::upper_bound(
         copied.begin(), copied.end(), written,
         [](std::size_t offset, const CopiedBytes& bytes) { return offset < bytes.written; });
-    if (after == copied.begin()) {
+    return after == copied.begin() ? nullptr : &*std::prev(after);
+}
+
+} // namespace
+
+std::optional<std::size_t> readOffset(const std::vector<CopiedBytes>& copied, std::size_t written)
+{
+    const CopiedBytes* bytes = copiedBefore(copied, written);
+    if (bytes == nullptr || written >= bytes->written + bytes->length) {
         return std::nullopt;
     }
-    const CopiedBytes& bytes = *std::prev(after);
-    if (written >= bytes.written + bytes.length) {
-        return std::nullopt;
+    return bytes->read + (written - bytes->written);
+}
+
+std::size_t readPlace(const std::vector<CopiedBytes>& copied, std::size_t written)
+{
+    const CopiedBytes* bytes = copiedBefore(copied, written);
+    if (bytes == nullptr) {
+        return 0;
     }
-    return bytes.read + (written - bytes.written);
+    return bytes->read + std::min(written - bytes->written, bytes->length);
 }
 
 std::vector<PageEdit> editsBetween(std::string_view written, std::size_t readLength,

@@ -35,6 +35,9 @@ std::string applied(std::string_view text, std::vector<PageEdit> edits,
 // Where a byte of the written text stood in the text as read, if it is the text's own.
 std::optional<std::size_t> readOffset(const std::vector<CopiedBytes>& copied, std::size_t written);
 
+// The same, where a byte that an edit wrote stands at the edit's place in the text as read.
+std::size_t readPlace(const std::vector<CopiedBytes>& copied, std::size_t written);
+
 // The edits that turned read into written, where copied says which bytes of written are read's.
 std::vector<PageEdit> editsBetween(std::string_view written, std::size_t readLength,
                                    const std::vector<CopiedBytes>& copied);

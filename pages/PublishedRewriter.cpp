@@ -8,8 +8,6 @@
 #include "JsonRewriter.h"
 #include "PageEdit.h"
 
-#include <algorithm>
-
 namespace quillmoor::pages {
 
 PublishedRewriter::PublishedRewriter(const PageRewriter::Options& options) : m_options(options) {}
@@ -22,13 +20,15 @@ bool PublishedRewriter::rewrites(std::string_view firstBytes)
 
 std::optional<PublishedRewrite> PublishedRewriter::rewrite(std::string_view bytes) const
 {
-    if (publishedKindOf(bytes) != PublishedKind::Text || !rewrites(bytes)) {
+    const PublishedText text = publishedTextOf(bytes);
+    if ((text != PublishedText::Feed && text != PublishedText::Json) ||
+        publishedKindOf(bytes) != PublishedKind::Text) {
         return std::nullopt;
     }
     const PageEncoding encoding =
         utf8Prefix(bytes) == bytes.size() ? PageEncoding::Utf8 : PageEncoding::Windows1252;
     std::optional<FileEdits> edits =
-        publishedTextOf(bytes) == PublishedText::Feed
+        text == PublishedText::Feed
             ? FeedRewriter(m_options, encoding).edits(bytes)
             : jsonEdits(
                   bytes, encoding,
@@ -41,24 +41,25 @@ std::optional<PublishedRewrite> PublishedRewriter::rewrite(std::string_view byte
     if (!edits) {
         return std::nullopt;
     }
+    // The written file is what it was and in its encoding, whose places count its characters.
+    const auto harvested = [&](std::string_view written) {
+        return readPublishedWindow(written, encoding, publishedKindWords(bytes), 0, written.size(),
+                                   m_options.keptDomains);
+    };
     PublishedRewrite rewrite;
     if (edits->edits.empty()) {
-        rewrite.left = readPublishedFile(bytes, m_options.keptDomains);
+        rewrite.left = harvested(bytes);
         return rewrite;
     }
     std::vector<CopiedBytes> copied;
     rewrite.text = applied(bytes, edits->edits, copied);
     rewrite.changed = true;
     rewrite.replaced = std::move(edits->replaced);
-    rewrite.left = readPublishedFile(rewrite.text, m_options.keptDomains);
+    rewrite.left = harvested(rewrite.text);
     for (PageFinding& finding : rewrite.left.findings) {
         // What the edits wrote holds no address of the file's; what is read in it stands where
-        // the edit began.
-        const auto before = std::upper_bound(
-            copied.begin(), copied.end(), finding.offset,
-            [](std::size_t offset, const CopiedBytes& bytes) { return offset < bytes.written; });
-        finding.offset = readOffset(copied, finding.offset)
-                             .value_or(std::prev(before)->read + std::prev(before)->length);
+        // the edit is.
+        finding.offset = readPlace(copied, finding.offset);
     }
     return rewrite;
 }
