@@ -42,7 +42,16 @@ bool isFalseAddressesComment(const GumboNode* node)
 void PageWalk::walk(const GumboNode* root)
 {
     WalkContext context;
-    const std::optional<std::string_view> declared = declaredLanguage(root);
+    // Only a page whose <html> names no language needs its head read for one: most do name it,
+    // and the head is not read again for them.
+    bool htmlNamesOne = false;
+    for (const GumboNode* node : childrenOf(root)) {
+        htmlNamesOne = htmlNamesOne ||
+                       (node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_HTML &&
+                        languageOf(node->v.element).has_value());
+    }
+    const std::optional<std::string_view> declared =
+        htmlNamesOne ? std::nullopt : declaredLanguage(root);
     context.language = declared.value_or(std::string_view(m_options.defaultLanguage));
     visit(root, context);
     flushRun();
