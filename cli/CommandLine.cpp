@@ -5,9 +5,9 @@
 
 #include "AddressCollector.h"
 #include "Messages.h"
+#include "RunSettings.h"
 
 #include "HtmlEscape.h"
-#include "LinkTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -61,10 +61,8 @@ void addKeptDomain(CommandLine& commandLine, std::string value)
 // other value is the text of every link.
 void setLinkText(CommandLine& commandLine, std::string value)
 {
-    const std::size_t equals = value.find('=');
-    if (equals != std::string::npos && pages::isLanguageTag(value.substr(0, equals))) {
-        commandLine.languageLinkTexts.emplace_back(value.substr(0, equals),
-                                                   value.substr(equals + 1));
+    if (auto languageOwn = site::languageLinkText(value)) {
+        commandLine.languageLinkTexts.push_back(std::move(*languageOwn));
         return;
     }
     commandLine.linkText = std::move(value);

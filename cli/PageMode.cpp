@@ -8,27 +8,27 @@
 #include "Diagnostics.h"
 #include "TerminalText.h"
 
-#include "FindingWords.h"
-#include "JsonText.h"
 #include "Messages.h"
+#include "ReportRow.h"
+#include "RunSettings.h"
+#include "RunWords.h"
 #include "SitePages.h"
 #include "SiteRun.h"
-#include "RunWords.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillmoor::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using pages::PageFinding;
-using site::FileNote;
 using site::FileOutcome;
 using site::fill;
 using site::Language;
@@ -54,96 +54,47 @@ std::string standardInputName()
                                                       : std::string("<stdin>");
 }
 
-std::string shownName(const fs::path& path)
+// What a row names, as the reader is to see it: standard input by the page it stands for.
+std::string nameOf(const fs::path& path)
 {
-    return escapeForTerminal(path == StandardInput ? standardInputName() : path.string());
+    return path == StandardInput ? standardInputName() : path.string();
 }
 
-// A folder or a file that could not be read, named with the system's reason: in an audit's JSON
-// as a finding about it as a whole.
-void reportUnreadable(const fs::path& path, const std::string& why, const std::string& englishWhy,
-                      std::string_view reason, const PageModeOptions& options, std::string& report,
-                      std::string& json)
+// A row as a line on standard error, and where JSON is asked for, as a line of it on standard
+// output; a finding goes to one of them only, since JSON is its report there.
+void addRow(const site::ReportRow& row, const PageModeOptions& options, std::string& report,
+            std::string& json)
 {
-    report += diagnosticLine(site::cannotReadWords(shownName(path), why, Language::Readers));
+    const std::string name = nameOf(row.named());
     if (options.json) {
-        json += site::fileJsonLine(
-            path, reason,
-            site::cannotReadWords(path == StandardInput ? standardInputName() : path.string(),
-                                  englishWhy, Language::English));
+        json += row.jsonLine(name);
+        if (row.isFinding()) {
+            return;
+        }
     }
+    // The place and the address are for programs; only the words are the reader's.
+    report += diagnosticLine(row.toolLine(escapeForTerminal(name), shownBriefly(row.address()),
+                                          escapeForTerminal(row.words(Language::Readers, name))));
 }
 
-// A path that names nothing, a folder that could not be read, or a file named that is no page:
-// in the text, and but for a path that names nothing in an audit's JSON as a finding about it as
-// a whole.
 void reportPassedOver(const PassedOver& passed, const PageModeOptions& options)
 {
     std::string report;
     std::string json;
-    const std::string shownPath = escapeForTerminal(passed.path.string());
-    if (passed.reason == pages::reason::Missing) {
-        report = diagnosticLine(shownPath + ": " + tr("no such file or folder"));
-    } else if (passed.reason == pages::reason::NotHtml) {
-        report = diagnosticLine(shownPath + ": " +
-                                site::notAPageWords(options.run.check, Language::Readers));
-        if (options.json) {
-            json = site::fileJsonLine(passed.path, passed.reason,
-                                      site::notAPageWords(options.run.check, Language::English));
-        }
-    } else {
-        reportUnreadable(passed.path, passed.why, passed.englishWhy, passed.reason, options, report,
-                         json);
-    }
+    addRow(site::ReportRow::passedOver(passed, options.run.check), options, report, json);
     std::cerr << report;
     std::cout << json << std::flush;
 }
 
-// Each finding with its place: a line on standard error, or in an audit as JSON where asked;
-// then what is said of the file as a whole.
-void reportOutcome(const FileOutcome& outcome, const PageModeOptions& options)
+// Each finding with its place, then what is said of the file as a whole.
+void reportOutcome(FileOutcome&& outcome, const PageModeOptions& options)
 {
-    const std::string shownPath = shownName(outcome.path);
-    const site::FindingWords words(options.run.check,
-                                   options.json ? Language::English : Language::Readers);
     std::string report;
     std::string json;
-    for (const site::LocatedFinding& place : outcome.findings) {
-        const std::string why = words.why(place.finding);
-        if (options.json) {
-            json +=
-                site::findingJsonLine(outcome.path, place.line, place.column, place.finding, why);
-            continue;
-        }
-        // The place and the address are for programs; only the why is the reader's.
-        std::string message = shownPath + ":" + std::to_string(place.line) + ":" +
-                              std::to_string(place.column) + ": ";
-        if (!place.finding.address.empty()) {
-            message.append(shownBriefly(place.finding.address)).append(": ");
-        }
-        report += diagnosticLine(message.append(escapeForTerminal(why)));
-    }
-    // A page written elsewhere is named where it was written.
-    const std::string written =
-        escapeForTerminal(options.run.outputPath.value_or(outcome.path.string()));
-    for (const FileNote& note : outcome.notes) {
-        switch (note.kind) {
-        case FileNote::Kind::Unreadable:
-            reportUnreadable(outcome.path, note.why, note.englishWhy, note.reason, options, report,
-                             json);
-            break;
-        case FileNote::Kind::CannotRewrite:
-            report += diagnosticLine(site::noteWords(note, shownPath, escapeForTerminal(note.why)));
-            break;
-        case FileNote::Kind::CannotWrite:
-        case FileNote::Kind::CannotWriteOutput:
-            report += diagnosticLine(site::noteWords(note, written, note.why));
-            break;
-        case FileNote::Kind::WrittenApart:
-        case FileNote::Kind::OutsideTheFolder:
-            report += diagnosticLine(written + ": " + site::noteWords(note, written, {}));
-            break;
-        }
+    for (const site::ReportRow& row :
+         site::ReportRow::rowsOf(std::make_shared<const FileOutcome>(std::move(outcome)),
+                                 options.run.check, options.run.outputPath)) {
+        addRow(row, options, report, json);
     }
     std::cout << json << std::flush;
     std::cerr << report;
@@ -153,16 +104,12 @@ void reportOutcome(const FileOutcome& outcome, const PageModeOptions& options)
 // are, so that a site's many archives do not bury the findings.
 void reportCompressed(const SiteTotals& totals, const PageModeOptions& options)
 {
-    if (totals.compressed == 0) {
-        return;
-    }
-    const std::size_t others = totals.compressed - 1;
-    reportLine(escapeForTerminal(totals.firstCompressed.string()) + ": " +
-               site::compressedWords(others, Language::Readers));
-    if (options.json) {
-        std::cout << site::fileJsonLine(totals.firstCompressed, pages::reason::Compressed,
-                                        site::compressedWords(others, Language::English))
-                  << std::flush;
+    if (const auto row = site::ReportRow::compressed(totals, options.run.check)) {
+        std::string report;
+        std::string json;
+        addRow(*row, options, report, json);
+        std::cerr << report;
+        std::cout << json << std::flush;
     }
 }
 
@@ -212,9 +159,10 @@ int runPageMode(const PageModeOptions& options)
         return ExitUsageError;
     }
     try {
-        site::SiteRun(options.run).run(files, [&](FileOutcome&& outcome) {
-            reportOutcome(outcome, options);
+        const site::RunSettings settings(options.run);
+        site::SiteRun(settings.options()).run(files, [&](FileOutcome&& outcome) {
             totals += outcome.totals;
+            reportOutcome(std::move(outcome), options);
         });
     } catch (const std::exception& failure) {
         // What ends the run unasked (threads refused, memory refused where a report is made) ends
@@ -230,8 +178,7 @@ int runPageMode(const PageModeOptions& options)
         totals.left == 0 && totals.verbatim == 0 && !totals.failed && totals.unwritten == 0;
     reportMissingFallback(totals, options);
     if (!(filter && nothingToSay)) {
-        reportLine(
-            site::summaryLine(totals, options.run.check, !options.run.rewrite.keptDomains.empty()));
+        reportLine(site::summaryLine(totals, options.run.check, !options.run.keptDomains.empty()));
     }
     const bool failed = totals.failed || totals.unwritten > 0;
     const bool exposed = (options.run.check ? totals.exposed > 0 : totals.left > 0) ||

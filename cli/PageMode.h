@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "SiteRun.h"
+#include "RunSettings.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ struct PageModeOptions
     // The audit fails on what stays as written in URLs, commands and patterns too.
     bool strict = false;
     // What the run does: an audit, a rewrite in place or of one page, on how many jobs.
-    site::SiteOptions run;
+    site::RunChoices run;
 };
 
 // Reports every finding as FILE:LINE:COLUMN and a summary on standard error. Returns the exit

@@ -358,35 +358,35 @@ int scramble(CommandLine& commandLine)
 
 int scramblePages(const CommandLine& commandLine)
 {
-    const TextForm form(commandLine);
     quillmoor::cli::PageModeOptions options;
     options.paths = commandLine.addresses;
     options.excludes = commandLine.excludes;
     options.followLinks = commandLine.followLinks;
     options.fallbackGiven = commandLine.fallback.has_value();
-    options.run.inPlace = commandLine.inPlace;
-    options.run.outputPath = commandLine.outputPath;
-    options.run.rewrite.form = form.options;
-    if (commandLine.linkText) {
-        options.run.rewrite.linkTexts.setForEveryPlace(std::string(form.options.linkTextHtml));
-    }
-    for (const auto& [language, text] : commandLine.languageLinkTexts) {
-        options.run.rewrite.linkTexts.setForLanguage(language, quillmoor::escapeHtml(text));
-    }
-    options.run.rewrite.falseAddresses = form.falseAddresses;
-    // An address on a page is published already: refusing it as a typo would protect nobody
-    // and leave it readable. The standards' rules are the page mode's own, unless asked.
-    options.run.rewrite.rules = commandLine.rules ? form.rules : quillmoor::AddressRules::Rfc;
-    options.run.rewrite.keptDomains = commandLine.keptDomains;
-    options.run.rewrite.nameScrambled = commandLine.check;
-    options.run.check = commandLine.check;
     options.json = commandLine.json;
     options.strict = commandLine.strict;
-    options.run.reveal = form.reveal;
+    quillmoor::site::RunChoices& run = options.run;
+    run.check = commandLine.check;
+    run.inPlace = commandLine.inPlace;
+    run.outputPath = commandLine.outputPath;
+    run.linkText = commandLine.linkText;
+    run.languageLinkTexts = commandLine.languageLinkTexts;
+    run.fallback = commandLine.fallback;
+    run.csp = commandLine.csp;
+    run.decoderUrl = commandLine.decoderUrl;
+    run.nonce = commandLine.nonce;
+    run.reveal = commandLine.reveal;
+    run.falseAddresses = commandLine.falseAddresses;
+    // An address on a page is published already: refusing it as a typo would protect nobody
+    // and leave it readable. The standards' rules are the page mode's own, unless asked.
+    run.rules = commandLine.rules && *commandLine.rules != "rfc" ? quillmoor::AddressRules::Window
+                                                                 : quillmoor::AddressRules::Rfc;
+    run.keptDomains = commandLine.keptDomains;
+    run.nameScrambled = commandLine.check;
     // As many pages at once as there are processors to rewrite them.
-    options.run.jobs =
-        commandLine.jobs ? *quillmoor::cli::jobCount(*commandLine.jobs)
-                         : static_cast<std::size_t>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
+    run.jobs = commandLine.jobs
+                   ? *quillmoor::cli::jobCount(*commandLine.jobs)
+                   : static_cast<std::size_t>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
     return quillmoor::cli::runPageMode(options);
 }
 

@@ -24,11 +24,13 @@ QVariant SiteFindingsModel::data(const QModelIndex& index, int role) const
     }
     const SiteFinding& row = finding(index.row());
     if (role == LeftRole) {
-        return row.left ? QStringLiteral("left") : QStringLiteral("scrambled");
+        return row.row.scrambled() ? QStringLiteral("scrambled") : QStringLiteral("left");
     }
-    if (role == Qt::ToolTipRole && index.column() == What && !row.reason.isEmpty()) {
+    const std::string_view reason = row.row.reason();
+    if (role == Qt::ToolTipRole && index.column() == What && !reason.empty()) {
         // The reason by the name programs read, for a search or a CI rule.
-        return QStringLiteral("%1\n(%2)").arg(row.what, row.reason);
+        return QStringLiteral("%1\n(%2)")
+            .arg(row.what, QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())));
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};
@@ -38,11 +40,12 @@ QVariant SiteFindingsModel::data(const QModelIndex& index, int role) const
         return row.file;
     case Line:
         // Numbers, so that a sort puts line 9 before line 10; nothing for a whole file.
-        return row.line > 0 ? QVariant(row.line) : QVariant();
+        return row.row.isFinding() ? QVariant(static_cast<qulonglong>(row.row.line())) : QVariant();
     case ColumnInLine:
-        return row.column > 0 ? QVariant(row.column) : QVariant();
+        return row.row.isFinding() ? QVariant(static_cast<qulonglong>(row.row.column()))
+                                   : QVariant();
     case Address:
-        return row.address;
+        return QString::fromStdString(std::string(row.row.address()));
     case What:
         return row.what;
     default:
@@ -95,9 +98,16 @@ QByteArray SiteFindingsModel::jsonLines() const
 {
     QByteArray lines;
     for (const SiteFinding& finding : m_findings) {
-        lines += finding.json;
+        lines += QByteArray::fromStdString(finding.row.jsonLine(finding.row.named().string()));
     }
     return lines;
+}
+
+QString SiteFindingsModel::toolLine(int row) const
+{
+    const SiteFinding& shown = finding(row);
+    return QString::fromStdString(shown.row.toolLine(shown.file.toStdString(), shown.row.address(),
+                                                     shown.what.toStdString()));
 }
 
 } // namespace quillmoor

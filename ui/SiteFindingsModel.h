@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ReportRow.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -10,23 +12,13 @@
 
 namespace quillmoor {
 
-// One row of the site window's findings: where, which address, what was done or why it was
-// left, and the line the tool's --json writes for it.
+// One row of the site window's findings: the run's row, with what the table shows of it.
 struct SiteFinding
 {
-    // The file as the walk found it, and as the table shows it: below the site's folder.
-    QString path;
+    site::ReportRow row;
+    // The file below the site's folder, and the row's words in the reader's language.
     QString file;
-    // Where in the file, lines and characters from 1; 0 for what is about the file as a whole.
-    int line = 0;
-    int column = 0;
-    QString address;
     QString what;
-    // The reason's stable name, as the tool's --json gives it ("in-code").
-    QString reason;
-    // Left in plain text, named, or about the file as a whole; not scrambled.
-    bool left = true;
-    QByteArray json;
 };
 
 // The findings of a run as a table: file, line, column, address, what was done or why it was
@@ -53,8 +45,10 @@ public:
     void append(std::vector<SiteFinding> findings);
     const SiteFinding& finding(int row) const { return m_findings[static_cast<std::size_t>(row)]; }
 
-    // Every finding as the tool's JSON Lines, in the order they came.
+    // Every finding as the tool's JSON Lines, in the order they came, made as they are asked for.
     QByteArray jsonLines() const;
+    // A row as the tool's line of it: FILE:LINE:COLUMN: ADDRESS: WHAT.
+    QString toolLine(int row) const;
 
 private:
     std::vector<SiteFinding> m_findings;

@@ -3,13 +3,7 @@
 
 #include "SiteRunner.h"
 
-#include "LinkTexts.h"
-
-#include "HtmlEscape.h"
-#include "RfcEmailCheck.h"
-
 #include <QMetaObject>
-#include <QThread>
 
 #include <algorithm>
 #include <exception>
@@ -23,15 +17,6 @@ namespace {
 // few that what the window counts is the work done, never behind it by more than the pages in
 // hand, while the workers need not wait for each one to be shown.
 constexpr std::size_t OutcomesWaitingBeyondJobs = 2;
-
-std::vector<std::string> utf8List(const QStringList& texts)
-{
-    std::vector<std::string> list;
-    for (const QString& text : texts) {
-        list.push_back(text.toStdString());
-    }
-    return list;
-}
 
 } // namespace
 
@@ -67,10 +52,9 @@ void SiteRunner::startWork(std::function<void()> work)
     m_worker = std::thread(std::move(work));
 }
 
-void SiteRunner::walk(const SiteChoices& choices)
+void SiteRunner::walk(const QString& folder, const std::vector<std::string>& excludes)
 {
-    const std::vector<std::string> paths = {choices.folder.toStdString()};
-    const std::vector<std::string> excludes = utf8List(choices.excludes);
+    const std::vector<std::string> paths = {folder.toStdString()};
     startWork([this, paths, excludes] {
         bool failed = false;
         auto passedOver = std::make_shared<std::vector<site::PassedOver>>();
@@ -87,41 +71,17 @@ void SiteRunner::walk(const SiteChoices& choices)
     });
 }
 
-void SiteRunner::run(const SiteChoices& choices, bool scramble)
+void SiteRunner::run(const site::RunChoices& choices)
 {
-    // The options of quillmoor-cli --pages with the same choices: the standards' rules, the link
-    // text for links that showed their address and for addresses in running text alike.
-    auto linkTextHtml = std::make_shared<std::string>(escapeHtml(choices.linkText.toStdString()));
-    site::SiteOptions options;
-    options.jobs = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
-    m_waitingAtMost = options.jobs + OutcomesWaitingBeyondJobs;
-    options.check = !scramble;
-    options.inPlace = scramble;
-    options.reveal = choices.reveal ? Reveal::OnClick : Reveal::No;
-    options.rewrite.form.dataAttributes = choices.csp;
-    if (!choices.linkText.isEmpty()) {
-        options.rewrite.form.linkTextHtml = *linkTextHtml;
-        options.rewrite.linkTexts.setForEveryPlace(*linkTextHtml);
-    }
-    for (const QString& entry : choices.languageLinkTexts) {
-        const qsizetype equals = entry.indexOf(QLatin1Char('='));
-        const std::string language = entry.left(equals).trimmed().toStdString();
-        const QString text = entry.mid(equals + 1).trimmed();
-        if (equals > 0 && pages::isLanguageTag(language) && !text.isEmpty()) {
-            options.rewrite.linkTexts.setForLanguage(language, escapeHtml(text.toStdString()));
-        }
-    }
-    options.rewrite.rules = AddressRules::Rfc;
-    options.rewrite.keptDomains = utf8List(choices.keptDomains);
-    // Every address is named, the ones scrambled too: the window lists what was done as well as
-    // what was left.
-    options.rewrite.nameScrambled = true;
-    startWork([this, options, linkTextHtml, files = m_files] {
+    auto settings = std::make_shared<const site::RunSettings>(choices);
+    m_waitingAtMost = choices.jobs + OutcomesWaitingBeyondJobs;
+    startWork([this, settings, files = m_files] {
         QString failure;
         try {
-            site::SiteRun(options).run(
-                files, [this](site::FileOutcome&& outcome) { handOver(std::move(outcome)); },
-                &m_stop);
+            site::SiteRun(settings->options())
+                .run(
+                    files, [this](site::FileOutcome&& outcome) { handOver(std::move(outcome)); },
+                    &m_stop);
         } catch (const std::exception& error) {
             failure = QString::fromStdString(error.what());
         }

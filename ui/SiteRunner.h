@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "RunSettings.h"
 #include "SitePages.h"
 #include "SiteRun.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -20,24 +20,16 @@
 
 namespace quillmoor {
 
-// What the site window asks of a run, in the words of the tool's options: --link-text (for every
-// place, and LANG=TEXT), --csp,
-// --reveal, --keep-domain and --exclude.
-struct SiteChoices
-{
-    QString folder;
-    QString linkText;
-    // A language's own link text, as LANG=TEXT.
-    QStringList languageLinkTexts;
-    bool csp = false;
-    bool reveal = false;
-    QStringList keptDomains;
-    QStringList excludes;
-};
-
 // The page mode's engine off the window's thread: the walk of a folder, then a check or a
 // scramble of what it found on every core, each file's outcome handed to the window in order as
-// it is done. The window never waits for it; a stop ends the run between files.
+// it is done. The window never waits for it; a stop ends the walk at once and the run after the
+// files in hand.
+//
+// One plain thread at a time does the work, and hands each outcome over through the window's
+// event loop. QtConcurrent with a QPromise would give a cancel flag and results for a
+// QFutureWatcher, but it keeps every result until it is taken, with no way to make the worker
+// wait while too many wait: the window's count would lag the work again. A QThread with a worker
+// object would add the object, its moving and its signals for the same one function call.
 class SiteRunner final : public QObject
 {
     Q_OBJECT
@@ -52,10 +44,11 @@ public:
     // Whether the last walk or run was asked to stop.
     bool stopped() const { return m_stop; }
 
-    // Walks the folder: walked() follows, with what it found.
-    void walk(const SiteChoices& choices);
-    // Checks or scrambles what the last walk found.
-    void run(const SiteChoices& choices, bool scramble);
+    // Walks the folder, leaving out what the patterns match: walked() follows, with what it
+    // found.
+    void walk(const QString& folder, const std::vector<std::string>& excludes);
+    // Checks or scrambles what the last walk found, as the choices ask.
+    void run(const site::RunChoices& choices);
     // Ends the run after the files in hand: no page is left half-written.
     void stop();
 

@@ -6,10 +6,9 @@
 #include "SiteFindingsModel.h"
 
 #include "FallbackPage.h"
-#include "FindingWords.h"
-#include "JsonText.h"
 #include "Messages.h"
 #include "OutputFile.h"
+#include "ReportRow.h"
 #include "RunWords.h"
 
 #include "SnippetComposer.h"
@@ -31,8 +30,9 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSortFilterProxyModel>
-#include <QStandardPaths>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 
 namespace quillmoor {
@@ -68,23 +68,26 @@ bool isInside(const QString& path, const QString& folder)
            (real == top || real.startsWith(top + QLatin1Char('/')));
 }
 
-// "de=an mich; fr=m'écrire": each language's own text, as --link-text LANG=TEXT gives it.
-QStringList languageEntries(const QString& text)
+std::vector<std::string> utf8List(const QStringList& texts)
 {
-    QStringList chosen;
+    std::vector<std::string> list;
+    for (const QString& text : texts) {
+        list.push_back(text.toStdString());
+    }
+    return list;
+}
+
+// "de=an mich; fr=m'écrire": each language's own text, each entry read as the tool reads
+// --link-text LANG=TEXT.
+std::vector<site::LanguageLinkText> languageLinkTexts(const QString& text)
+{
+    std::vector<site::LanguageLinkText> chosen;
     for (const QString& entry : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (!entry.trimmed().isEmpty()) {
-            chosen.append(entry.trimmed());
+        if (auto languageOwn = site::languageLinkText(entry.trimmed().toStdString())) {
+            chosen.push_back(std::move(*languageOwn));
         }
     }
     return chosen;
-}
-
-// The tool's words for what it reports, from its own catalogues, so that the window says what
-// quillmoor-cli says.
-std::string toolWords(const char* english)
-{
-    return site::tr(english);
 }
 
 // A folder dropped on the window, as a local path; nothing for anything else.
@@ -253,16 +256,23 @@ void SiteWindow::storeChoices() const
     stored.setValue(ExcludesKey, excludesEdit->text());
 }
 
-SiteChoices SiteWindow::choices() const
+// The options of quillmoor-cli --pages with the same choices: the standards' rules, on every
+// core, and every address named, the ones scrambled too, since the window lists what was done
+// as well as what was left.
+site::RunChoices SiteWindow::choices() const
 {
-    SiteChoices chosen;
-    chosen.folder = folderEdit->text();
-    chosen.linkText = linkTextEdit->text();
-    chosen.languageLinkTexts = languageEntries(languageLinkTextsEdit->text());
+    site::RunChoices chosen;
+    chosen.check = !m_scramble;
+    chosen.inPlace = m_scramble;
+    chosen.jobs = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
+    if (!linkTextEdit->text().isEmpty()) {
+        chosen.linkText = linkTextEdit->text().toStdString();
+    }
+    chosen.languageLinkTexts = languageLinkTexts(languageLinkTextsEdit->text());
     chosen.csp = cspCheck->isChecked();
     chosen.reveal = revealCheck->isChecked();
-    chosen.keptDomains = entries(keptDomainsEdit->text());
-    chosen.excludes = entries(excludesEdit->text());
+    chosen.keptDomains = utf8List(entries(keptDomainsEdit->text()));
+    chosen.nameScrambled = true;
     return chosen;
 }
 
@@ -290,7 +300,7 @@ void SiteWindow::startWalk(bool scramble)
     progressBar->setRange(0, 0);
     currentFileLabel->clear();
     setRunning(true);
-    m_runner.walk(choices());
+    m_runner.walk(folderEdit->text(), utf8List(entries(excludesEdit->text())));
 }
 
 // A new run's table and counts, where the last run's stood.
@@ -354,24 +364,11 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
     startResults();
     std::vector<SiteFinding> rows;
     for (const site::PassedOver& passed : passedOver) {
-        SiteFinding& row = rows.emplace_back();
-        const std::string path = passed.path.string();
-        row.path = QString::fromStdString(path);
-        row.file = row.path;
-        if (passed.reason == pages::reason::Missing) {
-            row.what = QString::fromStdString(toolWords("no such file or folder"));
-        } else if (passed.reason == pages::reason::NotHtml) {
-            row.what =
-                QString::fromStdString(site::notAPageWords(!m_scramble, site::Language::Readers));
-        } else {
-            row.what = QString::fromStdString(
-                site::cannotReadWords(path, passed.why, site::Language::Readers));
-            if (!m_scramble) {
-                row.json = QByteArray::fromStdString(site::fileJsonLine(
-                    passed.path, passed.reason,
-                    site::cannotReadWords(path, passed.englishWhy, site::Language::English)));
-            }
-        }
+        site::ReportRow row = site::ReportRow::passedOver(passed, !m_scramble);
+        const QString path = QString::fromStdString(passed.path.string());
+        rows.push_back({std::move(row), path, {}});
+        rows.back().what = QString::fromStdString(
+            rows.back().row.words(site::Language::Readers, passed.path.string()));
     }
     m_model->append(std::move(rows));
     m_pageCount = pages;
@@ -380,7 +377,7 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
         // a folder read to its end can hold no page.
         if (passedOver.empty()) {
             summaryLabel->setText(QString::fromStdString(
-                toolWords("no HTML page (*.html, *.htm) found under the paths given")));
+                site::tr("no HTML page (*.html, *.htm) found under the paths given")));
         }
         findingsView->resizeColumnsToContents();
         keepResults();
@@ -388,59 +385,30 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
     }
     progressBar->setRange(0, pages);
     progressBar->setValue(0);
-    m_runner.run(choices(), m_scramble);
+    m_runner.run(choices());
 }
 
-// A file's findings join the table with the words the tool gives them, in the reader's
-// language, and with the line of its JSON in English, as the tool writes it.
+// A file's rows join the table with the words the tool gives them, in the reader's language;
+// their JSON waits until an export asks for it.
 void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcome)
 {
-    const bool audit = !m_scramble;
-    const site::FindingWords readers(audit, site::Language::Readers);
-    const site::FindingWords english(audit, site::Language::English);
-    const QString path = QString::fromStdString(outcome->path.string());
-    const QString shown = QDir(folderEdit->text()).relativeFilePath(path);
+    const QString shown =
+        QDir(folderEdit->text()).relativeFilePath(QString::fromStdString(outcome->path.string()));
+    const std::string path = outcome->path.string();
+    bool changes = false;
     std::vector<SiteFinding> rows;
-    for (const site::LocatedFinding& place : outcome->findings) {
-        SiteFinding& row = rows.emplace_back();
-        row.path = path;
-        row.file = shown;
-        row.line = static_cast<int>(place.line);
-        row.column = static_cast<int>(place.column);
-        row.address = QString::fromStdString(place.finding.address);
-        // What became of an address in a feed or JSON data is worded, where a page's is plain.
-        row.what = place.finding.scrambled && !audit && outcome->page
-                       ? tr("scrambled")
-                       : QString::fromStdString(readers.why(place.finding));
-        row.left = !place.finding.scrambled;
-        row.reason = QString::fromUtf8(place.finding.reason.data(),
-                                       static_cast<qsizetype>(place.finding.reason.size()));
-        row.json = QByteArray::fromStdString(site::findingJsonLine(
-            outcome->path, place.line, place.column, place.finding, english.why(place.finding)));
-    }
-    const std::string filePath = outcome->path.string();
-    for (const site::FileNote& note : outcome->notes) {
-        SiteFinding& row = rows.emplace_back();
-        row.path = path;
-        row.file = shown;
-        row.what = QString::fromStdString(site::noteWords(note, filePath, note.why));
-        if (note.kind == site::FileNote::Kind::Unreadable && audit) {
-            row.json = QByteArray::fromStdString(site::fileJsonLine(
-                outcome->path, note.reason,
-                site::cannotReadWords(filePath, note.englishWhy, site::Language::English)));
-        }
+    for (site::ReportRow& row : site::ReportRow::rowsOf(outcome, !m_scramble)) {
+        changes = changes || row.scrambled();
+        m_wouldStay += row.staysReadable() ? 1 : 0;
+        // What became of an address on a page is plain; in a feed or JSON data, it is worded.
+        const QString what = row.scrambled() && m_scramble && outcome->page
+                                 ? tr("scrambled")
+                                 : QString::fromStdString(row.words(site::Language::Readers, path));
+        rows.push_back({std::move(row), shown, what});
     }
     m_model->append(std::move(rows));
     m_totals += outcome->totals;
-    const bool changes =
-        std::any_of(outcome->findings.begin(), outcome->findings.end(),
-                    [](const site::LocatedFinding& place) { return place.finding.scrambled; });
     m_pagesToChange += outcome->page && changes ? 1 : 0;
-    m_wouldStay += static_cast<int>(std::count_if(
-        outcome->findings.begin(), outcome->findings.end(), [](const site::LocatedFinding& place) {
-            return !place.finding.scrambled && !place.finding.verbatim &&
-                   !place.finding.address.empty();
-        }));
     if (outcome->page) {
         progressBar->setValue(++m_pagesDone);
     }
@@ -456,16 +424,12 @@ void SiteWindow::showSummary()
 
 void SiteWindow::finished(bool stopped, const QString& failure)
 {
-    if (m_totals.compressed > 0) {
-        const std::size_t others = m_totals.compressed - 1;
-        SiteFinding row;
-        row.path = QString::fromStdString(m_totals.firstCompressed.string());
-        row.file = QDir(folderEdit->text()).relativeFilePath(row.path);
-        row.what = QString::fromStdString(site::compressedWords(others, site::Language::Readers));
-        row.json = QByteArray::fromStdString(
-            site::fileJsonLine(m_totals.firstCompressed, pages::reason::Compressed,
-                               site::compressedWords(others, site::Language::English)));
-        m_model->append({row});
+    if (auto row = site::ReportRow::compressed(m_totals, !m_scramble)) {
+        const std::string path = m_totals.firstCompressed.string();
+        const QString what = QString::fromStdString(row->words(site::Language::Readers, path));
+        m_model->append(
+            {{std::move(*row),
+              QDir(folderEdit->text()).relativeFilePath(QString::fromStdString(path)), what}});
     }
     showSummary();
     findingsView->resizeColumnsToContents();
@@ -543,17 +507,7 @@ void SiteWindow::copyRows()
     }
     std::sort(rows.begin(), rows.end());
     for (const int row : rows) {
-        const SiteFinding& finding =
-            m_model->finding(m_filter->mapToSource(m_filter->index(row, 0)).row());
-        QString line = finding.line > 0 ? QStringLiteral("%1:%2:%3: ")
-                                              .arg(finding.file)
-                                              .arg(finding.line)
-                                              .arg(finding.column)
-                                        : finding.file + QStringLiteral(": ");
-        if (!finding.address.isEmpty()) {
-            line += finding.address + QStringLiteral(": ");
-        }
-        lines.append(line + finding.what);
+        lines.append(m_model->toolLine(m_filter->mapToSource(m_filter->index(row, 0)).row()));
     }
     if (!lines.isEmpty()) {
         QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
@@ -611,7 +565,8 @@ void SiteWindow::writeDecoder()
 void SiteWindow::openFinding(const QModelIndex& index)
 {
     const SiteFinding& finding = m_model->finding(m_filter->mapToSource(index).row());
-    QDesktopServices::openUrl(QUrl::fromLocalFile(finding.path));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromStdString(finding.row.path().string())));
 }
 
 } // namespace quillmoor

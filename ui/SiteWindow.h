@@ -71,7 +71,7 @@ private:
     void fileDone(const std::shared_ptr<const site::FileOutcome>& outcome);
     void finished(bool stopped, const QString& failure);
 
-    SiteChoices choices() const;
+    site::RunChoices choices() const;
     void startWalk(bool scramble);
     void setRunning(bool running);
     void showSummary();
