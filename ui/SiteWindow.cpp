@@ -24,9 +24,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSaveFile>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -379,7 +382,7 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
             summaryLabel->setText(QString::fromStdString(
                 site::tr("no HTML page (*.html, *.htm) found under the paths given")));
         }
-        findingsView->resizeColumnsToContents();
+        fitTable();
         keepResults();
         return;
     }
@@ -432,7 +435,7 @@ void SiteWindow::finished(bool stopped, const QString& failure)
               QDir(folderEdit->text()).relativeFilePath(QString::fromStdString(path)), what}});
     }
     showSummary();
-    findingsView->resizeColumnsToContents();
+    fitTable();
     currentFileLabel->clear();
     if (stopped) {
         currentFileLabel->setText(
@@ -464,6 +467,39 @@ void SiteWindow::finished(bool stopped, const QString& failure)
     offerFallback();
     setRunning(false);
     emit runFinished();
+}
+
+// The first columns as wide as what they hold, and the last as wide as its words: the window
+// grows for them as far as its screen allows, and beyond that the last column keeps the room
+// left, its words elided in the middle and whole in their tooltips.
+void SiteWindow::fitTable()
+{
+    QHeaderView* header = findingsView->horizontalHeader();
+    // A last section that stretches is as wide as the room left, not as its words.
+    header->setStretchLastSection(false);
+    findingsView->resizeColumnsToContents();
+    const int last = SiteFindingsModel::What;
+    const int words = header->sectionSize(last);
+    const int others = header->length() - words;
+    // Room for a vertical scroll bar that the rows may yet call for, so that it takes none from
+    // the words when it comes.
+    const QScrollBar* scrollBar = findingsView->verticalScrollBar();
+    const int scrollBarToCome = scrollBar->isVisible() ? 0 : scrollBar->sizeHint().width();
+    const int wanted = header->length() + scrollBarToCome - findingsView->viewport()->width();
+    if (wanted > 0 && !isMaximized() && !isFullScreen() && screen() != nullptr) {
+        const QRect room = screen()->availableGeometry();
+        const int frame = frameGeometry().width() - width();
+        resize(width() + std::clamp(room.width() - frame - width(), 0, wanted), height());
+        // The table's new width now, not once the window's layout gets to it.
+        layout()->activate();
+        // Kept on the screen where it grew past its edge.
+        if (frameGeometry().right() > room.right()) {
+            move(std::max(room.left(), room.right() - frameGeometry().width() + 1), y());
+        }
+    }
+    const int room = findingsView->viewport()->width() - scrollBarToCome - others;
+    header->resizeSection(last, std::max(header->sectionSizeHint(last), std::min(words, room)));
+    header->setStretchLastSection(true);
 }
 
 // After a scramble that made links in a folder whose top has no page for visitors without

@@ -75,6 +75,7 @@ private:
     void startWalk(bool scramble);
     void setRunning(bool running);
     void showSummary();
+    void fitTable();
     void retranslate();
 
     SiteRunner m_runner;

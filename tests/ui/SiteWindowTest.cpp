@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,7 @@ private slots:
     void closingDuringARunAsksStopsAndWaits();
     void everyControlHasANameForScreenReaders();
     void aCheckAndAScrambleNeedOnlyTheKeyboard();
+    void theTableShowsItsHeadersAndWordsWhole();
 
 private:
     QString builtSite();
@@ -123,6 +126,21 @@ bool clickAndWait(quillmoor::SiteWindow& window, const char* button)
     QSignalSpy finished(&window, &quillmoor::SiteWindow::runFinished);
     QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
     return finished.wait(120'000);
+}
+
+// The room the widest cell of a column needs, as the view's delegate measures it.
+int widestCell(const QTableView& view, int column)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.font = view.font();
+    int widest = 0;
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        widest = std::max(widest,
+                          view.itemDelegate()->sizeHint(option, view.model()->index(row, column))
+                              .width());
+    }
+    return widest;
 }
 
 // The findings that the window exports, through its own Export button and file dialog.
@@ -562,3 +580,42 @@ void SiteWindowTest::aCheckAndAScrambleNeedOnlyTheKeyboard()
 
 QTEST_MAIN(SiteWindowTest)
 #include "SiteWindowTest.moc"
+
+// After a check over a real site, at the window's own size, at scale 1 and 2: no header is cut,
+// the first columns are as wide as what they hold, and the last shows its words whole. A picture
+// of each is kept where the output says, for a person to look at.
+void SiteWindowTest::theTableShowsItsHeadersAndWordsWhole()
+{
+    const QString site = builtSite();
+    QVERIFY(!site.isEmpty());
+    quillmoor::SiteWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    control<QLineEdit>(window, "folderEdit")->setText(site);
+    QVERIFY(clickAndWait(window, "checkButton"));
+
+    // The whole table in sight once the window has grown for it: no column out of the window.
+    auto* view = control<QTableView>(window, "findingsView");
+    const QHeaderView* header = view->horizontalHeader();
+    QTRY_VERIFY(header->length() <= view->viewport()->width());
+
+    const QString pictures = QDir::temp().filePath(QStringLiteral("quillmoor-site-window"));
+    QDir().mkpath(pictures);
+    const QString picture = QDir(pictures).filePath(
+        QStringLiteral("%1-scale-%2.png")
+            .arg(qEnvironmentVariable("QUILLMOOR_TEST_LANGUAGE", QStringLiteral("en")),
+                 qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))));
+    QVERIFY(window.grab().save(picture));
+    qInfo("the window after a check: %s", qPrintable(picture));
+
+    const bool screenWide =
+        window.frameGeometry().width() >= window.screen()->availableGeometry().width();
+    for (int column = 0; column < quillmoor::SiteFindingsModel::ColumnCount; ++column) {
+        const QString name = view->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(name));
+        // The last column's words may be elided only where the window is as wide as its screen.
+        if (column != quillmoor::SiteFindingsModel::What || !screenWide) {
+            QVERIFY2(header->sectionSize(column) >= widestCell(*view, column), qPrintable(name));
+        }
+    }
+}
