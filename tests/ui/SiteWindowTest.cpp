@@ -136,9 +136,9 @@ int widestCell(const QTableView& view, int column)
     option.font = view.font();
     int widest = 0;
     for (int row = 0; row < view.model()->rowCount(); ++row) {
-        widest = std::max(widest,
-                          view.itemDelegate()->sizeHint(option, view.model()->index(row, column))
-                              .width());
+        widest = std::max(
+            widest,
+            view.itemDelegate()->sizeHint(option, view.model()->index(row, column)).width());
     }
     return widest;
 }
