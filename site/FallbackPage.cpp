@@ -11,9 +11,6 @@
 #include <cerrno>
 #include <set>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace quillmoor::site {
 namespace {
 
@@ -23,17 +20,7 @@ constexpr std::size_t PageStart = 64 * 1024;
 
 std::string pageStart(const std::filesystem::path& path)
 {
-    std::string bytes;
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return bytes;
-    }
-    bool ended = false;
-    if (!readMore(descriptor, bytes, PageStart, ended)) {
-        bytes.clear();
-    }
-    ::close(descriptor);
-    return bytes;
+    return readStart(path, PageStart).value_or(std::string());
 }
 
 void appendSection(std::string& page, const pages::LinkPhrases& language, bool first)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,24 @@ bool readMore(int descriptor, std::string& bytes, std::size_t size, bool& ended)
     }
     bytes.resize(filled);
     return true;
+}
+
+std::optional<std::string> readStart(const std::filesystem::path& path, std::size_t size)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    std::string start;
+    bool ended = false;
+    const bool read = readMore(descriptor, start, size, ended);
+    const int error = errno;
+    ::close(descriptor);
+    if (!read) {
+        errno = error;
+        return std::nullopt;
+    }
+    return start;
 }
 
 } // namespace quillmoor::site

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,9 @@ bool writeAll(int descriptor, std::string_view text);
 // Reads on from where the descriptor stands until bytes holds size more or the file ends, which
 // ended tells. False, with errno set, where the file could not be read.
 bool readMore(int descriptor, std::string& bytes, std::size_t size, bool& ended);
+
+// The first size bytes of a file (all of it, where it is shorter). Nothing, with errno set, where
+// it could not be opened or read.
+std::optional<std::string> readStart(const std::filesystem::path& path, std::size_t size);
 
 } // namespace quillmoor::site

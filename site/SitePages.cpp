@@ -15,7 +15,6 @@
 #include <set>
 #include <system_error>
 
-#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,20 +103,11 @@ void collectPages(const fs::path& root, const fs::path& folder,
 // so. Nothing, with errno set, where the file cannot be read.
 std::optional<bool> startsAsAPage(const fs::path& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
+    const std::optional<std::string> start = readStart(path, 512);
+    if (!start) {
         return std::nullopt;
     }
-    std::string start;
-    bool ended = false;
-    const bool read = readMore(descriptor, start, 512, ended);
-    const int error = errno;
-    ::close(descriptor);
-    if (!read) {
-        errno = error;
-        return std::nullopt;
-    }
-    std::string_view text = start;
+    std::string_view text = *start;
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
