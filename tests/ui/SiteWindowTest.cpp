@@ -229,7 +229,8 @@ void SiteWindowTest::checkThenScrambleDoWhatTheToolDoes()
     // README's picture of the window over a real site, where asked for.
     if (const QString picture = qEnvironmentVariable("QUILLMOOR_SITE_WINDOW_PICTURE");
         !picture.isEmpty()) {
-        window.resize(900, 620);
+        // As wide as the window made itself for its table, and tall enough for more rows.
+        window.resize(window.width(), 620);
         QVERIFY(window.grab().save(picture));
     }
 
