@@ -3,8 +3,6 @@
 
 #include "TextForm.h"
 
-#include "HtmlEscape.h"
-
 namespace quillmoor::cli {
 
 TextForm::TextForm(const CommandLine& commandLine)
@@ -12,22 +10,10 @@ TextForm::TextForm(const CommandLine& commandLine)
       rules(commandLine.rules == "rfc" ? quillmoor::AddressRules::Rfc
                                        : quillmoor::AddressRules::Window),
       reveal(commandLine.reveal ? quillmoor::Reveal::OnClick : quillmoor::Reveal::No),
-      m_fallbackHtml(commandLine.fallback ? escapeHtml(*commandLine.fallback)
-                                          : std::string(SnippetOptions{}.fallbackHtml)),
-      m_linkTextHtml(commandLine.linkText ? escapeHtml(*commandLine.linkText)
-                                          : std::string(SnippetOptions{}.linkTextHtml)),
-      m_decoderUrlHtml(commandLine.decoderUrl ? escapeHtml(*commandLine.decoderUrl)
-                                              : std::string(SnippetOptions{}.decoderUrlHtml)),
-      m_nonceHtml(commandLine.nonce ? std::optional<std::string>(escapeHtml(*commandLine.nonce))
-                                    : std::nullopt)
+      m_texts(commandLine.linkText, commandLine.fallback, commandLine.decoderUrl, commandLine.nonce)
 {
     options.dataAttributes = commandLine.csp;
-    options.fallbackHtml = m_fallbackHtml;
-    options.linkTextHtml = m_linkTextHtml;
-    options.decoderUrlHtml = m_decoderUrlHtml;
-    if (m_nonceHtml) {
-        options.nonceHtml = *m_nonceHtml;
-    }
+    m_texts.applyTo(options);
 }
 
 bool TextForm::isDefault(const AddressCollector& collector) const

@@ -8,8 +8,8 @@
 
 #include "RfcEmailCheck.h"
 #include "SnippetComposer.h"
+#include "SnippetTexts.h"
 
-#include <optional>
 #include <string>
 
 namespace quillmoor::cli {
@@ -32,10 +32,7 @@ public:
     quillmoor::SnippetOptions options;
 
 private:
-    std::string m_fallbackHtml;
-    std::string m_linkTextHtml;
-    std::string m_decoderUrlHtml;
-    std::optional<std::string> m_nonceHtml;
+    SnippetTexts m_texts;
 };
 
 } // namespace quillmoor::cli

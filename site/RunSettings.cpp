@@ -8,15 +8,6 @@
 #include "HtmlEscape.h"
 
 namespace quillmoor::site {
-namespace {
-
-// The HTML of a text given, or the composer's own where none was.
-std::string htmlOr(const std::optional<std::string>& given, std::string_view own)
-{
-    return given ? escapeHtml(*given) : std::string(own);
-}
-
-} // namespace
 
 std::optional<LanguageLinkText> languageLinkText(std::string_view value)
 {
@@ -28,11 +19,7 @@ std::optional<LanguageLinkText> languageLinkText(std::string_view value)
 }
 
 RunSettings::RunSettings(const RunChoices& choices)
-    : m_linkTextHtml(htmlOr(choices.linkText, SnippetOptions{}.linkTextHtml)),
-      m_fallbackHtml(htmlOr(choices.fallback, SnippetOptions{}.fallbackHtml)),
-      m_decoderUrlHtml(htmlOr(choices.decoderUrl, SnippetOptions{}.decoderUrlHtml)),
-      m_nonceHtml(choices.nonce ? std::optional<std::string>(escapeHtml(*choices.nonce))
-                                : std::nullopt)
+    : m_texts(choices.linkText, choices.fallback, choices.decoderUrl, choices.nonce)
 {
     m_options.check = choices.check;
     m_options.inPlace = choices.inPlace;
@@ -41,15 +28,10 @@ RunSettings::RunSettings(const RunChoices& choices)
     m_options.reveal = choices.reveal ? Reveal::OnClick : Reveal::No;
     SnippetOptions& form = m_options.rewrite.form;
     form.dataAttributes = choices.csp;
-    form.linkTextHtml = m_linkTextHtml;
-    form.fallbackHtml = m_fallbackHtml;
-    form.decoderUrlHtml = m_decoderUrlHtml;
-    if (m_nonceHtml) {
-        form.nonceHtml = *m_nonceHtml;
-    }
+    m_texts.applyTo(form);
     // The text of every place is the one given; without one, each place reads its language's.
     if (choices.linkText) {
-        m_options.rewrite.linkTexts.setForEveryPlace(m_linkTextHtml);
+        m_options.rewrite.linkTexts.setForEveryPlace(m_texts.linkTextHtml());
     }
     for (const auto& [language, text] : choices.languageLinkTexts) {
         m_options.rewrite.linkTexts.setForLanguage(language, escapeHtml(text));

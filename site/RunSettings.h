@@ -5,6 +5,8 @@
 
 #include "SiteRun.h"
 
+#include "SnippetTexts.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -59,10 +61,7 @@ public:
     const SiteOptions& options() const { return m_options; }
 
 private:
-    std::string m_linkTextHtml;
-    std::string m_fallbackHtml;
-    std::string m_decoderUrlHtml;
-    std::optional<std::string> m_nonceHtml;
+    SnippetTexts m_texts;
     SiteOptions m_options;
 };
 
