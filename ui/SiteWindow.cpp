@@ -93,6 +93,13 @@ std::vector<site::LanguageLinkText> languageLinkTexts(const QString& text)
     return chosen;
 }
 
+// The tool's words from its own catalogues, so that the window says what quillmoor-cli says (and
+// under a name that Qt's lupdate does not take for one of the window's own texts).
+std::string toolWords(const char* english)
+{
+    return site::tr(english);
+}
+
 // A folder dropped on the window, as a local path; nothing for anything else.
 QString droppedFolder(const QMimeData* data)
 {
@@ -380,7 +387,7 @@ void SiteWindow::walked(const std::vector<site::PassedOver>& passedOver)
         // a folder read to its end can hold no page.
         if (passedOver.empty()) {
             summaryLabel->setText(QString::fromStdString(
-                site::tr("no HTML page (*.html, *.htm) found under the paths given")));
+                toolWords("no HTML page (*.html, *.htm) found under the paths given")));
         }
         fitTable();
         keepResults();
