@@ -283,8 +283,8 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
     }
     if (!commandLine.pages) {
         for (const std::string& address : commandLine.addresses) {
-            const std::size_t separator = linkTextSeparator(
-                address, commandLine.rules == "rfc" ? AddressRules::Rfc : AddressRules::Window);
+            const std::size_t separator =
+                linkTextSeparator(address, addressRules(commandLine, AddressRules::Window));
             if (separator != std::string::npos && isBlank(address.substr(separator + 1))) {
                 return fill(tr("the link text after \"=\" is empty in '{1}': a link needs a "
                                "text that people can see and click"),
@@ -296,6 +296,14 @@ std::optional<std::string> unworkableValue(const CommandLine& commandLine)
 }
 
 } // namespace
+
+AddressRules addressRules(const CommandLine& commandLine, AddressRules unnamed)
+{
+    if (!commandLine.rules) {
+        return unnamed;
+    }
+    return *commandLine.rules == "rfc" ? AddressRules::Rfc : AddressRules::Window;
+}
 
 std::optional<std::size_t> jobCount(std::string_view text)
 {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "RfcEmailCheck.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -58,6 +60,9 @@ struct CommandLine
 
 // More threads than this would only wait on one another.
 inline constexpr std::size_t MostJobs = 1024;
+
+// The rules that --rules names ("window" or "rfc"), or unnamed where it names none.
+AddressRules addressRules(const CommandLine& commandLine, AddressRules unnamed);
 
 // The value of --jobs: nothing unless it is a whole number from 1 to MostJobs.
 std::optional<std::size_t> jobCount(std::string_view text);

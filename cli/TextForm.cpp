@@ -7,8 +7,7 @@ namespace quillmoor::cli {
 
 TextForm::TextForm(const CommandLine& commandLine)
     : falseAddresses(commandLine.falseAddresses),
-      rules(commandLine.rules == "rfc" ? quillmoor::AddressRules::Rfc
-                                       : quillmoor::AddressRules::Window),
+      rules(addressRules(commandLine, quillmoor::AddressRules::Window)),
       reveal(commandLine.reveal ? quillmoor::Reveal::OnClick : quillmoor::Reveal::No),
       m_texts(commandLine.linkText, commandLine.fallback, commandLine.decoderUrl, commandLine.nonce)
 {

@@ -16,7 +16,6 @@
 #include "TerminalText.h"
 #include "TextForm.h"
 
-#include "HtmlEscape.h"
 #include "SnippetComposer.h"
 
 #include <algorithm>
@@ -379,8 +378,7 @@ int scramblePages(const CommandLine& commandLine)
     run.falseAddresses = commandLine.falseAddresses;
     // An address on a page is published already: refusing it as a typo would protect nobody
     // and leave it readable. The standards' rules are the page mode's own, unless asked.
-    run.rules = commandLine.rules && *commandLine.rules != "rfc" ? quillmoor::AddressRules::Window
-                                                                 : quillmoor::AddressRules::Rfc;
+    run.rules = quillmoor::cli::addressRules(commandLine, quillmoor::AddressRules::Rfc);
     run.keptDomains = commandLine.keptDomains;
     run.nameScrambled = commandLine.check;
     // As many pages at once as there are processors to rewrite them.
