@@ -317,6 +317,8 @@ void SiteWindow::startWalk(bool scramble)
 void SiteWindow::startResults()
 {
     m_scramble = m_pendingScramble;
+    // Read once for the run, not again for each file's summary: the options wait while it runs.
+    m_keepsDomains = !entries(keptDomainsEdit->text()).isEmpty();
     m_model->clear();
     m_totals = {};
     m_pagesDone = 0;
@@ -428,8 +430,8 @@ void SiteWindow::fileDone(const std::shared_ptr<const site::FileOutcome>& outcom
 
 void SiteWindow::showSummary()
 {
-    summaryLabel->setText(QString::fromStdString(
-        site::summaryLine(m_totals, !m_scramble, !entries(keptDomainsEdit->text()).isEmpty())));
+    summaryLabel->setText(
+        QString::fromStdString(site::summaryLine(m_totals, !m_scramble, m_keepsDomains)));
 }
 
 void SiteWindow::finished(bool stopped, const QString& failure)

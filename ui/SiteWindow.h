@@ -84,6 +84,8 @@ private:
     Confirmation m_confirm;
     CloseConfirmation m_confirmClose;
     bool m_scramble = false;
+    // The run keeps addresses at some domains as they are, which its summary counts.
+    bool m_keepsDomains = false;
     // What the run being walked will be, once it starts.
     bool m_pendingScramble = false;
     int m_pageCount = 0;
